@@ -1,0 +1,192 @@
+#include "engine/prefs/pref_store.h"
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/prefs/atomic_file.h"
+
+namespace hf {
+namespace {
+
+std::filesystem::path home_folder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return ".";
+}
+
+// Fills `out` from the parsed file; returns what is wrong with its shape, or "" when it is
+// sound. Nothing is taken from a file with any fault, so nothing in it is half-read.
+std::string read_document(const nlohmann::json& doc, std::map<std::string, std::variant<int, float>, std::less<>>& out) {
+  if (!doc.is_object()) return "the top level is not an object";
+  for (auto& [section, entries] : doc.items()) {
+    if (section != "int" && section != "float") return fmt::format("unknown section \"{}\"", section);
+    if (!entries.is_object()) return fmt::format("section \"{}\" is not an object", section);
+    for (auto& [key, value] : entries.items()) {
+      if (out.contains(key)) return fmt::format("key \"{}\" is both an int and a float", key);
+      if (section == "int") {
+        bool whole = value.is_number_integer();
+        auto n = whole ? value.get<std::int64_t>() : 0;
+        if (!whole || (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<int>::max()) ||
+            n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+          return fmt::format("\"int\" key \"{}\" does not hold a whole number in the int range", key);
+        out.emplace(key, static_cast<int>(n));
+      } else {
+        if (!value.is_number()) return fmt::format("\"float\" key \"{}\" does not hold a number", key);
+        out.emplace(key, value.get<float>());
+      }
+    }
+  }
+  return {};
+}
+
+std::string json_string(std::string_view s) { return nlohmann::json(s).dump(); }
+
+PrefStore* current_store = nullptr;
+
+}  // namespace
+
+PrefStore::PrefStore() = default;
+
+PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+PrefStore::~PrefStore() { flush(); }
+
+std::filesystem::path PrefStore::default_path() {
+  // The XDG rules ignore a config home that is empty or relative.
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  std::filesystem::path config = xdg && *xdg && std::filesystem::path(xdg).is_absolute()
+                                     ? std::filesystem::path(xdg)
+                                     : home_folder() / ".config";
+  return config / "hushfall" / "prefs.json";
+}
+
+void PrefStore::load() {
+  const std::filesystem::path& path = *file_;
+  remove_interrupted_writes(path);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) {
+    // Unreadable is not damaged: leave the file alone and keep changes in memory only.
+    writable_ = false;
+    log_error("preferences {}: cannot be read; settings and progress will not be saved this run", path.string());
+    return;
+  }
+  std::string problem;
+  try {
+    problem = read_document(nlohmann::json::parse(text.str()), values_);
+  } catch (const nlohmann::json::parse_error& e) {
+    problem = e.what();
+  }
+  if (problem.empty()) return;
+  values_.clear();
+  keep_damaged_file_aside(problem);
+}
+
+void PrefStore::keep_damaged_file_aside(const std::string& what_was_wrong) {
+  const std::filesystem::path& path = *file_;
+  // An earlier damaged file is kept too: the first free name of prefs.json.damaged,
+  // prefs.json.damaged.2, ...
+  std::filesystem::path aside = path.string() + ".damaged";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = fmt::format("{}.damaged.{}", path.string(), n);
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    writable_ = false;
+    log_error("preferences {} are damaged ({}) and cannot be moved aside ({}); starting from defaults, "
+              "nothing will be saved this run",
+              path.string(), what_was_wrong, ec.message());
+    return;
+  }
+  log_error("preferences {} are damaged ({}); kept as {} and starting from defaults", path.string(),
+            what_was_wrong, aside.string());
+}
+
+int PrefStore::get_int(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : 0;
+}
+
+float PrefStore::get_float(std::string_view key) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : 0.0f;
+}
+
+void PrefStore::set_int(std::string_view key, int value) { set(key, value); }
+
+void PrefStore::set_float(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    log_error("preference \"{}\": {} cannot be stored; the key keeps its value", key, value);
+    return;
+  }
+  set(key, value);
+}
+
+void PrefStore::set(std::string_view key, Value value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), value);
+  } else if (it->second != value) {
+    it->second = value;
+  } else {
+    return;
+  }
+  dirty_ = true;
+}
+
+bool PrefStore::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::delete_key(std::string_view key) {
+  auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  dirty_ = true;
+}
+
+bool PrefStore::flush() {
+  if (!dirty_ || !file_) return true;
+  if (!writable_) return false;
+  std::string error = write_file_atomically(*file_, to_json() + "\n");
+  if (!error.empty()) {
+    // Reported once per run of failures; the next frame tries again.
+    if (!last_write_failed_) log_error("preferences {}: {}", file_->string(), error);
+    last_write_failed_ = true;
+    return false;
+  }
+  last_write_failed_ = false;
+  dirty_ = false;
+  return true;
+}
+
+std::string PrefStore::to_json() const {
+  // Written by hand for the one-line layout; the shortest text that reads back as the same
+  // float keeps 0.1 as "0.1".
+  std::string ints, floats;
+  for (auto& [key, value] : values_) {
+    std::string& section = std::holds_alternative<int>(value) ? ints : floats;
+    if (!section.empty()) section += ", ";
+    section += json_string(key) + ": ";
+    std::visit([&](auto v) { section += fmt::format("{}", v); }, value);
+  }
+  return fmt::format("{{\"int\": {{{}}}, \"float\": {{{}}}}}", ints, floats);
+}
+
+PrefStore& prefs() {
+  static PrefStore in_memory;
+  return current_store ? *current_store : in_memory;
+}
+
+void set_current_prefs(PrefStore* store) { current_store = store; }
+
+}  // namespace hf

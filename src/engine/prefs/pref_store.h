@@ -1,0 +1,75 @@
+#pragma once
+// The preference store: everything the game remembers between runs, as ints and floats under
+// case-sensitive keys, kept in one JSON file under the user's config folder:
+//   {"int": {"Level": 3}, "float": {"Time": 12.5}}
+// Reading an absent key, or a key that holds the other type, gives 0. Changes reach the disk
+// at the end of the frame in which they were made and on flush(); every write replaces the
+// file atomically, so a crash or a kill never leaves a torn file. A damaged file is moved
+// aside to "prefs.json.damaged" (never overwritten), reported once, and the store starts
+// empty, so the game runs from its defaults.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace hf {
+
+class PrefStore {
+ public:
+  // A store that lives in memory only (tests, tools).
+  PrefStore();
+  // A store kept in `file`, read now when it exists.
+  explicit PrefStore(std::filesystem::path file);
+  // Pending changes are written on the way out.
+  ~PrefStore();
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // $XDG_CONFIG_HOME/hushfall/prefs.json, or ~/.config/hushfall/prefs.json.
+  static std::filesystem::path default_path();
+
+  int get_int(std::string_view key) const;
+  float get_float(std::string_view key) const;
+  // Creates or overwrites the key, whatever type it held before. A float that is not finite
+  // cannot be stored in the file and is refused with an error naming the key.
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, float value);
+  bool has_key(std::string_view key) const;
+  void delete_key(std::string_view key);
+
+  // Writes the file now if anything changed since the last write. Returns true when the file
+  // holds what the store holds (always true for a store in memory).
+  bool flush();
+  // Called once per frame by the runtime: writes if anything changed during the frame.
+  void end_of_frame() { flush(); }
+
+  // The file's content for the current values.
+  std::string to_json() const;
+
+  // Empty for a store in memory.
+  const std::optional<std::filesystem::path>& file() const { return file_; }
+  bool has_unsaved_changes() const { return dirty_; }
+
+ private:
+  using Value = std::variant<int, float>;
+  void load();
+  void set(std::string_view key, Value value);
+  void keep_damaged_file_aside(const std::string& what_was_wrong);
+
+  std::map<std::string, Value, std::less<>> values_;
+  std::optional<std::filesystem::path> file_;
+  bool dirty_ = false;
+  // False when the file on disk must not be replaced (it could not be read or moved aside).
+  bool writable_ = true;
+  bool last_write_failed_ = false;
+};
+
+// The running game's store, as components reach it. With none set this is a process-wide
+// store in memory, so a component never finds the store missing.
+PrefStore& prefs();
+// Set by the runtime; nullptr goes back to the in-memory store.
+void set_current_prefs(PrefStore* store);
+
+}  // namespace hf

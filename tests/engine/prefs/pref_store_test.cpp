@@ -1,0 +1,192 @@
+#include "engine/prefs/pref_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "temp_folder.h"
+
+namespace hf {
+namespace {
+
+using test::read_text;
+using test::TempFolder;
+using test::write_text;
+
+TEST(PrefStore, ReadsWritesAndDeletesIntsAndFloats) {
+  PrefStore store;
+  EXPECT_EQ(store.get_int("Level"), 0);  // absent keys read 0
+  EXPECT_EQ(store.get_float("Time"), 0.0f);
+  EXPECT_FALSE(store.has_key("Level"));
+
+  store.set_int("Level", 3);
+  store.set_float("Time", 12.5f);
+  EXPECT_EQ(store.get_int("Level"), 3);
+  EXPECT_EQ(store.get_float("Time"), 12.5f);
+  EXPECT_TRUE(store.has_key("Level"));
+  EXPECT_FALSE(store.has_key("level"));  // keys are case-sensitive
+  EXPECT_EQ(store.get_int("level"), 0);
+
+  // A key read as the other type reads 0; writing the other type replaces it.
+  EXPECT_EQ(store.get_float("Level"), 0.0f);
+  EXPECT_EQ(store.get_int("Time"), 0);
+  store.set_float("Level", 2.5f);
+  EXPECT_EQ(store.get_int("Level"), 0);
+  EXPECT_EQ(store.get_float("Level"), 2.5f);
+
+  store.delete_key("Level");
+  store.delete_key("Missing");
+  EXPECT_FALSE(store.has_key("Level"));
+  EXPECT_EQ(store.get_float("Level"), 0.0f);
+  EXPECT_TRUE(store.flush());  // nothing to write for a store in memory
+}
+
+TEST(PrefStore, RefusesFloatsTheFileCannotHold) {
+  PrefStore store;
+  store.set_float("Time", 4);
+  LogCapture log;
+  store.set_float("Time", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store.get_float("Time"), 4.0f);
+  EXPECT_TRUE(log.contains(LogLevel::error, "\"Time\""));
+}
+
+TEST(PrefStore, WritesTheFileAtTheEndOfAFrameWithChangesAndReadsItBack) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  {
+    PrefStore store(path);
+    store.set_int("Level", 3);
+    store.set_float("Time", 12.5f);
+    store.set_float("BatteryCharge", 0.1f);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    store.end_of_frame();
+    EXPECT_EQ(read_text(path), "{\"int\": {\"Level\": 3}, \"float\": {\"BatteryCharge\": 0.1, \"Time\": 12.5}}\n");
+
+    // A frame without changes leaves the disk alone; the next change writes again.
+    std::filesystem::remove(path);
+    store.set_int("Level", 3);
+    store.end_of_frame();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    store.delete_key("Time");
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(std::filesystem::exists(path));
+  }
+  PrefStore again(path);
+  EXPECT_EQ(again.get_int("Level"), 3);
+  EXPECT_EQ(again.get_float("BatteryCharge"), 0.1f);
+  EXPECT_FALSE(again.has_key("Time"));
+  EXPECT_FALSE(again.has_unsaved_changes());
+}
+
+TEST(PrefStore, WritesPendingChangesWhenItGoesAway) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  { PrefStore(path).set_int("CON", 1); }
+  EXPECT_EQ(PrefStore(path).get_int("CON"), 1);
+}
+
+TEST(PrefStore, WorksUnderAFolderWithACyrillicName) {
+  TempFolder dir;
+  auto path = dir / "Пользователь" / "настройки" / "prefs.json";  // created on the first write
+  {
+    PrefStore store(path);
+    store.set_int("NewLeng", 1);
+    ASSERT_TRUE(store.flush());
+  }
+  EXPECT_EQ(PrefStore(path).get_int("NewLeng"), 1);
+}
+
+TEST(PrefStore, DefaultPathFollowsTheConfigHome) {
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  std::string saved_value = saved ? saved : "";
+  ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  EXPECT_EQ(PrefStore::default_path(), "/cfg/hushfall/prefs.json");
+  ::unsetenv("XDG_CONFIG_HOME");
+  ::setenv("HOME", "/home/пётр", 1);
+  EXPECT_EQ(PrefStore::default_path(), "/home/пётр/.config/hushfall/prefs.json");
+  if (saved) ::setenv("XDG_CONFIG_HOME", saved_value.c_str(), 1);
+}
+
+TEST(PrefStore, ComponentsReachTheRunningGamesStore) {
+  PrefStore& fallback = prefs();
+  PrefStore game;
+  set_current_prefs(&game);
+  prefs().set_int("RUN", 1);
+  EXPECT_EQ(game.get_int("RUN"), 1);
+  set_current_prefs(nullptr);
+  EXPECT_EQ(&prefs(), &fallback);
+  EXPECT_EQ(prefs().get_int("RUN"), 0);
+}
+
+struct DamagedCase {
+  const char* what;
+  const char* content;
+};
+
+class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedFile, IsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  auto aside = dir / "prefs.json.damaged";
+  write_text(path, GetParam().content);
+  {
+    LogCapture log;
+    PrefStore store(path);
+    ASSERT_EQ(log.count(LogLevel::error), 1);
+    EXPECT_NE(log.lines()[0].text.find(path.string()), std::string::npos) << log.lines()[0].text;
+    EXPECT_FALSE(store.has_key("Level"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(read_text(aside), GetParam().content);
+
+    store.set_int("Level", 2);
+    ASSERT_TRUE(store.flush());
+  }
+  LogCapture log;
+  PrefStore next_run(path);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
+  EXPECT_EQ(next_run.get_int("Level"), 2);
+  EXPECT_EQ(read_text(aside), GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFile,
+    ::testing::Values(DamagedCase{"empty", ""}, DamagedCase{"torn", "{\"int\": {\"Level\": 3}, \"flo"},
+                      DamagedCase{"not an object", "[1, 2]"}, DamagedCase{"section not an object", "{\"int\": [1]}"},
+                      DamagedCase{"unknown section", "{\"int\": {}, \"string\": {\"A\": \"b\"}}"},
+                      DamagedCase{"fraction in int", "{\"int\": {\"Level\": 1.5}}"},
+                      DamagedCase{"int out of range", "{\"int\": {\"Level\": 4294967296}}"},
+                      DamagedCase{"text in float", "{\"float\": {\"Time\": \"12\"}}"},
+                      DamagedCase{"key of both types", "{\"int\": {\"A\": 1}, \"float\": {\"A\": 2}}"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (c == ' ') c = '_';
+      return name;
+    });
+
+TEST(PrefStore, ASecondDamagedFileDoesNotReplaceTheFirst) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  write_text(dir / "prefs.json.damaged", "first");
+  write_text(path, "second");
+  LogCapture log;
+  PrefStore store(path);
+  EXPECT_EQ(read_text(dir / "prefs.json.damaged"), "first");
+  EXPECT_EQ(read_text(dir / "prefs.json.damaged.2"), "second");
+  EXPECT_TRUE(log.contains(LogLevel::error, "prefs.json.damaged.2"));
+}
+
+TEST(PrefStore, AcceptsWholeNumbersAsFloatsAndMissingSections) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  write_text(path, "{\"float\": {\"Time\": 12}}");
+  LogCapture log;
+  PrefStore store(path);
+  EXPECT_EQ(log.count(LogLevel::error), 0);
+  EXPECT_EQ(store.get_float("Time"), 12.0f);
+}
+
+}  // namespace
+}  // namespace hf
