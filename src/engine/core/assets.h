@@ -1,0 +1,84 @@
+#pragma once
+// Assets by path under content/ ("sounds/click.wav", "prefabs/player.prefab"), loaded once
+// and shared. Each module registers a loader for the asset types it owns.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/registry.h"
+
+namespace hf {
+
+class Assets {
+ public:
+  using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file,
+                                                     std::string& error)>;
+  static Assets& instance();
+
+  void set_root(std::filesystem::path content_dir);
+  const std::filesystem::path& root() const { return root_; }
+
+  template <class T>
+  static bool register_loader(
+      std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string&)> loader) {
+    instance().loaders_[typeid(T)] = [loader](const std::filesystem::path& f, std::string& e) {
+      return std::static_pointer_cast<void>(loader(f, e));
+    };
+    return true;
+  }
+
+  // The file for a content path. Absolute paths and ".." never leave content/.
+  std::optional<std::filesystem::path> resolve(const std::string& path, std::string& error) const;
+  std::shared_ptr<void> load(std::type_index type, const std::string& path, std::string& error);
+  template <class T>
+  std::shared_ptr<T> load(const std::string& path, std::string* error = nullptr) {
+    std::string e;
+    auto p = std::static_pointer_cast<T>(load(typeid(T), path, e));
+    if (error) *error = e;
+    return p;
+  }
+  void clear_cache() { cache_.clear(); }
+
+ private:
+  std::filesystem::path root_ = HUSHFALL_CONTENT_DIR;
+  std::map<std::type_index, Loader> loaders_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+};
+
+template <class T>
+struct AssetRef {
+  std::string path;
+  std::shared_ptr<T> asset;
+  T* get() const { return asset.get(); }
+  T* operator->() const { return asset.get(); }
+  explicit operator bool() const { return static_cast<bool>(asset); }
+};
+
+template <class T>
+struct FieldCodec<AssetRef<T>> {
+  static void read(const YAML::Node& n, AssetRef<T>& v, LoadContext& ctx) {
+    v = {};
+    if (n.IsNull()) return;
+    if (!n.IsScalar()) {
+      ctx.error(n, "expected an asset path");
+      return;
+    }
+    v.path = n.Scalar();
+    if (v.path.empty()) return;
+    v.asset = std::static_pointer_cast<T>(ctx.load_asset(typeid(T), v.path, n));
+  }
+  static void copy(const AssetRef<T>& s, AssetRef<T>& d, const CloneMap&) { d = s; }
+  static std::string show(const AssetRef<T>& v) { return v.path.empty() ? "none" : v.path; }
+};
+
+// A stored object tree, placed into scenes by copying (content/prefabs/*.prefab).
+struct Prefab {
+  std::string path;
+  YAML::Node root;  // the root object's description
+};
+
+}  // namespace hf

@@ -1,0 +1,91 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the hooks; all are
+// no-ops unless a component overrides them. See docs/engine.md for when each one runs.
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+
+namespace hf {
+
+class GameObject;
+class Transform;
+class Scene;
+struct TypeInfo;
+// Defined by the physics module.
+class Collider;
+struct Collision;
+struct ControllerHit;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& object() const { return *object_; }
+  Transform& transform() const;
+  const std::string& name() const;  // the object's name
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, in a live scene.
+  bool is_active_and_enabled() const;
+
+  // The name this component has in scene files ("LW4-3Dead" for that family member).
+  const std::string& type_name() const;
+  const TypeInfo* type_info() const { return type_; }
+
+  template <class T>
+  T* get_component() const;
+
+  // ---- hooks ----
+  virtual void on_create() {}  // once, the first time the object is active (even if disabled)
+  virtual void on_enable() {}
+  virtual void on_disable() {}
+  virtual void on_start() {}  // once, before the first on_frame, when active and enabled
+  virtual void on_frame() {}
+  virtual void on_late_frame() {}
+  virtual void on_physics_step() {}
+  virtual void on_trigger_enter(Collider&) {}
+  virtual void on_trigger_stay(Collider&) {}
+  virtual void on_trigger_exit(Collider&) {}
+  virtual void on_collision(const Collision&) {}
+  virtual void on_controller_hit(const ControllerHit&) {}
+  virtual void on_pointer_down() {}
+  virtual void on_pointer_up() {}
+  virtual void on_pointer_enter() {}
+  virtual void on_pointer_exit() {}
+  virtual void on_gui() {}
+  virtual void on_destroy() {}
+
+  // ---- timed sequences ----
+  // Runs the sequence at once up to its first wait. It belongs to this component: it ends
+  // when the object leaves the active hierarchy, is destroyed, or the scene is replaced.
+  SequenceHandle start_sequence(Sequence sequence);
+  SequenceHandle start_sequence(std::string name, Sequence sequence);
+  void stop_sequence(SequenceHandle handle);
+  void stop_sequences(std::string_view name);
+  void stop_all_sequences();
+  // Calls this component's operation `op` (registered, no argument) after `seconds`. Not
+  // cancelled by stopping sequences; dropped when the object is destroyed or the scene goes.
+  void call_later(std::string op, double seconds);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class SceneBuilder;
+  friend struct TypeInfo;
+  GameObject* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;   // on_create ran
+  bool live_ = false;      // on_enable ran and on_disable has not since
+  bool started_ = false;   // on_start ran
+  bool start_queued_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace hf
+
+// Component::get_component is defined in game_object.h, which every user includes.

@@ -1,0 +1,549 @@
+#include "engine/core/engine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/scene_builder.h"
+#include "engine/core/transform.h"
+
+namespace hf {
+
+namespace {
+Engine* current_engine = nullptr;
+}
+
+double delta_time() {
+  const Time& t = Engine::current().time();
+  return t.in_physics_step ? t.fixed_step : t.delta;
+}
+double now() { return Engine::current().time().now; }
+double fixed_step() { return Engine::current().time().fixed_step; }
+long frame_count() { return Engine::current().time().frame; }
+
+void AsyncLoad::await_suspend(Sequence::Handle h) const {
+  Wake w;
+  w.kind = Wake::Kind::load;
+  w.load = state;
+  w.frame = Engine::current().time().frame;
+  detail::suspend_on(h, std::move(w));
+}
+
+bool SceneIndex::contains(std::string_view name) const {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+SceneIndex SceneIndex::load(const std::filesystem::path& content_dir, std::string& error) {
+  SceneIndex index;
+  auto file = content_dir / "scenes" / "index.yaml";
+  try {
+    YAML::Node doc = YAML::LoadFile(file.string());
+    if (!doc["scenes"] || !doc["scenes"].IsSequence()) {
+      error = fmt::format("{}: expected 'scenes:' with a list of scene names", file.string());
+      return index;
+    }
+    for (auto n : doc["scenes"]) index.names.push_back(n.as<std::string>());
+  } catch (const YAML::Exception& e) {
+    error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
+  }
+  return index;
+}
+
+Engine::Engine(Options options) : options_(std::move(options)), random_(options_.seed) {
+  previous_ = current_engine;
+  current_engine = this;
+  if (options_.frame_time > 0) time_.delta = time_.frame_delta = options_.frame_time;
+  Assets::instance().set_root(options_.content_dir);
+  std::string err;
+  if (std::filesystem::exists(options_.content_dir / "scenes" / "index.yaml")) {
+    index_ = SceneIndex::load(options_.content_dir, err);
+    if (!err.empty()) log_error("{}", err);
+  }
+}
+
+Engine::~Engine() {
+  if (scene_) replace_scene(nullptr);
+  for (auto& s : systems_) s->shutdown();
+  systems_.clear();
+  current_engine = previous_;
+}
+
+Engine& Engine::current() {
+  if (!current_engine) {
+    // Components used outside a running engine (plain unit tests) get a quiet one.
+    static Engine fallback;
+    return fallback;
+  }
+  return *current_engine;
+}
+
+bool Engine::exists() { return current_engine != nullptr; }
+
+EngineSystem& Engine::add_system(std::unique_ptr<EngineSystem> system) {
+  systems_.push_back(std::move(system));
+  return *systems_.back();
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Engine::activate_component(Component& c) {
+  if (!c.created_) {
+    c.created_ = true;
+    c.on_create();
+  }
+  if (c.enabled_ && !c.live_ && c.object_->active_in_hierarchy()) enable_component(c);
+}
+
+void Engine::enable_component(Component& c) {
+  if (c.live_ || c.destroying_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.on_create();
+    if (c.live_ || !c.enabled_) return;
+  }
+  c.live_ = true;
+  c.on_enable();
+  if (!c.started_ && !c.start_queued_) {
+    c.start_queued_ = true;
+    pending_starts_.emplace_back(&c);
+  }
+}
+
+void Engine::disable_component(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  c.on_disable();
+}
+
+void Engine::activate_subtree(GameObject& root) {
+  if (!root.active_in_hierarchy()) return;
+  // A handler may switch objects: walk on handles, re-checking as we go.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : root.components()) comps.emplace_back(c.get());
+  for (auto& r : comps)
+    if (Component* c = r.get(); c && root.active_in_hierarchy()) activate_component(*c);
+  std::vector<Ref<GameObject>> kids;
+  for (auto& ch : root.children()) kids.emplace_back(ch.get());
+  for (auto& k : kids)
+    if (GameObject* ch = k.get(); ch && ch->active_in_hierarchy()) activate_subtree(*ch);
+}
+
+void Engine::deactivate_subtree(GameObject& root) {
+  std::vector<Ref<Component>> comps;
+  for (auto& c : root.components()) comps.emplace_back(c.get());
+  for (auto& r : comps)
+    if (Component* c = r.get()) {
+      disable_component(*c);
+      // Leaving the active hierarchy ends the component's sequences.
+      scheduler_.stop_all(*c);
+    }
+  std::vector<Ref<GameObject>> kids;
+  for (auto& ch : root.children()) kids.emplace_back(ch.get());
+  for (auto& k : kids)
+    if (GameObject* ch = k.get(); ch && ch->active_self()) deactivate_subtree(*ch);
+}
+
+void Engine::run_pending_starts() {
+  while (!pending_starts_.empty()) {
+    auto batch = std::move(pending_starts_);
+    pending_starts_.clear();
+    for (auto& r : batch) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->start_queued_ = false;
+      if (c->started_ || !c->is_active_and_enabled()) continue;  // queued again when enabled
+      c->started_ = true;
+      c->on_start();
+    }
+  }
+}
+
+template <class F>
+void Engine::for_active_components(F&& f) {
+  if (!scene_) return;
+  // A copy: handlers may add or switch objects. Whatever is switched off meanwhile is
+  // skipped for the rest of the pass.
+  std::vector<Component*> comps = scene_->active_components();
+  Scene* s = scene_.get();
+  for (Component* c : comps) {
+    if (scene_.get() != s) return;
+    if (c->started_ && c->is_active_and_enabled()) f(*c);
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::create_object(std::string name, GameObject* parent) {
+  auto o = std::make_unique<GameObject>(std::move(name));
+  GameObject& ref = *o;
+  if (parent) {
+    bool was = false;
+    parent->attach_child(std::move(o), parent->children().size());
+    ref.propagate_activation(was);
+  } else if (scene_) {
+    scene_->add_root(std::move(o));
+    ref.propagate_activation(false);
+  } else {
+    log_error("create_object('{}') with no scene running", ref.name());
+    static std::vector<std::unique_ptr<GameObject>> orphans;
+    orphans.push_back(std::move(o));
+  }
+  return ref;
+}
+
+std::unique_ptr<GameObject> Engine::clone_tree(
+    const GameObject& src, CloneMap& map,
+    std::vector<std::pair<const Component*, Component*>>& pairs) {
+  auto copy = std::make_unique<GameObject>(src.name());
+  copy->set_tag(src.tag());
+  copy->set_layer(src.layer());
+  map.map[&src] = copy.get();
+  map.map[&src.transform()] = &copy->transform();
+  pairs.emplace_back(&src.transform(), &copy->transform());
+  for (auto& c : src.components()) {
+    if (c.get() == &src.transform()) continue;
+    const TypeInfo* t = c->type_info();
+    if (!t) {
+      log_warning("'{}' has a component that cannot be copied", src.name());
+      continue;
+    }
+    std::unique_ptr<Component> cc = t->create();
+    cc->enabled_ = c->enabled();
+    Component& added = copy->add_component(std::move(cc));
+    map.map[c.get()] = &added;
+    pairs.emplace_back(c.get(), &added);
+  }
+  for (auto& ch : src.children()) {
+    auto child_copy = clone_tree(*ch, map, pairs);
+    child_copy->set_active(ch->active_self());
+    copy->attach_child(std::move(child_copy), copy->children().size());
+  }
+  return copy;
+}
+
+GameObject* Engine::instantiate(const GameObject& original) {
+  return instantiate(original, original.transform().position(), original.transform().rotation());
+}
+
+GameObject* Engine::instantiate(const GameObject& original, Vec3 position, Quat rotation) {
+  if (!scene_) return nullptr;
+  CloneMap map;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  std::unique_ptr<GameObject> copy = clone_tree(original, map, pairs);
+  for (auto& [s, d] : pairs)
+    for (auto& f : s->type_info()->fields) f.copy(*s, *d, map);
+  copy->set_name(original.name() + "(Clone)");
+  copy->set_active(original.active_self());
+  copy->transform().set_local_position(position);
+  copy->transform().set_local_rotation(rotation);
+  copy->transform().set_local_scale(original.transform().lossy_scale());
+  GameObject* out = copy.get();
+  scene_->add_root(std::move(copy));
+  out->propagate_activation(false);
+  return out;
+}
+
+GameObject* Engine::instantiate(const Prefab& prefab) {
+  if (!scene_) return nullptr;
+  SceneBuilder b(prefab.path);
+  std::unique_ptr<GameObject> root = b.build_prefab(prefab.root);
+  for (auto& e : b.errors()) log_error("{}", e.text());
+  if (!root || !b.ok()) return nullptr;
+  GameObject* out = root.get();
+  scene_->add_root(std::move(root));
+  out->propagate_activation(false);
+  return out;
+}
+
+GameObject* Engine::instantiate(const Prefab& prefab, Vec3 position, Quat rotation) {
+  if (!scene_) return nullptr;
+  SceneBuilder b(prefab.path);
+  std::unique_ptr<GameObject> root = b.build_prefab(prefab.root);
+  for (auto& e : b.errors()) log_error("{}", e.text());
+  if (!root || !b.ok()) return nullptr;
+  root->transform().set_local_position(position);
+  root->transform().set_local_rotation(rotation);
+  GameObject* out = root.get();
+  scene_->add_root(std::move(root));
+  out->propagate_activation(false);
+  return out;
+}
+
+void Engine::destroy(GameObject& object, double delay) {
+  if (delay > 0) {
+    timed_destroys_.push_back({Ref<GameObject>(&object), time_.now + delay});
+    return;
+  }
+  if (object.destroy_requested_) return;
+  object.destroy_requested_ = true;
+  pending_destroys_.emplace_back(&object);
+}
+
+void Engine::destroy(Component& component) {
+  if (&component == &component.object().transform()) {
+    log_error("the Transform of '{}' cannot be destroyed", component.name());
+    return;
+  }
+  pending_component_destroys_.emplace_back(&component);
+}
+
+void Engine::teardown_component(Component& c) {
+  disable_component(c);
+  scheduler_.stop_all(c);
+  scheduler_.drop_calls(c);
+  if (c.created_ && !c.destroying_) {
+    c.destroying_ = true;
+    c.on_destroy();
+  }
+  c.destroying_ = true;
+}
+
+void Engine::teardown_object(GameObject& o) {
+  for (auto& ch : o.children()) teardown_object(*ch);
+  for (auto& c : o.components()) teardown_component(*c);
+}
+
+void Engine::process_destroys() {
+  for (auto it = timed_destroys_.begin(); it != timed_destroys_.end();) {
+    if (!it->object) {
+      it = timed_destroys_.erase(it);
+    } else if (time_.now + 1e-9 >= it->at) {
+      destroy(*it->object);
+      it = timed_destroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (!pending_component_destroys_.empty()) {
+    auto batch = std::move(pending_component_destroys_);
+    pending_component_destroys_.clear();
+    for (auto& r : batch) {
+      Component* c = r.get();
+      if (!c) continue;
+      teardown_component(*c);
+      auto& list = c->object().components_;
+      GameObject& owner = c->object();
+      list.erase(std::remove_if(list.begin(), list.end(),
+                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
+                 list.end());
+      if (owner.scene()) owner.scene()->structure_changed();
+    }
+  }
+  while (!pending_destroys_.empty()) {
+    auto batch = std::move(pending_destroys_);
+    pending_destroys_.clear();
+    for (auto& r : batch) {
+      GameObject* o = r.get();
+      if (!o) continue;
+      teardown_object(*o);
+      std::unique_ptr<GameObject> gone = o->detach();
+      gone.reset();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- finds
+
+GameObject* Engine::find_object(std::string_view name) const {
+  if (!scene_) return nullptr;
+  GameObject* found = nullptr;
+  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.active_self()) return false;
+    if (o.name() == name) {
+      found = &o;
+      return true;
+    }
+    for (auto& c : o.children())
+      if (walk(*c)) return true;
+    return false;
+  };
+  for (auto& r : scene_->roots())
+    if (walk(*r)) break;
+  return found;
+}
+
+GameObject* Engine::find_with_tag(std::string_view tag) const {
+  auto all = find_all_with_tag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  if (!scene_ || tag == "Untagged") return out;
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.active_self()) return;
+    if (o.tag() == tag) out.push_back(&o);
+    for (auto& c : o.children()) walk(*c);
+  };
+  for (auto& r : scene_->roots()) walk(*r);
+  return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+std::unique_ptr<Scene> Engine::build_scene(const std::string& name) {
+  if (!index_.contains(name)) {
+    log_error("there is no scene '{}' in the scene index", name);
+    return nullptr;
+  }
+  std::vector<SceneError> errors;
+  auto file = options_.content_dir / "scenes" / (name + ".scene");
+  auto scene = build_scene_file(file, name, errors);
+  if (!errors.empty()) {
+    for (auto& e : errors) log_error("{}", e.text());
+    log_error("scene '{}' was not loaded", name);
+    return nullptr;
+  }
+  return scene;
+}
+
+bool Engine::start_scene(const std::string& name) {
+  auto scene = build_scene(name);
+  if (!scene) return false;
+  replace_scene(std::move(scene));
+  return true;
+}
+
+void Engine::start_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move(scene)); }
+
+void Engine::load_scene(const std::string& name) {
+  if (!index_.contains(name)) {
+    log_error("there is no scene '{}' in the scene index", name);
+    return;
+  }
+  // The last request of a frame wins, and it cancels a pending asynchronous load.
+  if (pending_async_) pending_async_->cancelled = true;
+  pending_async_.reset();
+  pending_load_ = name;
+}
+
+AsyncLoad Engine::load_scene_async(const std::string& name) {
+  auto state = std::make_shared<AsyncLoadState>();
+  state->scene = name;
+  state->requested_frame = time_.frame;
+  if (!index_.contains(name)) {
+    log_error("there is no scene '{}' in the scene index", name);
+    state->done = state->failed = true;
+    return {state};
+  }
+  if (pending_async_) pending_async_->cancelled = true;
+  pending_load_.reset();
+  pending_async_ = state;
+  return {state};
+}
+
+void Engine::quit() { quit_requested_ = true; }
+
+void Engine::replace_scene(std::unique_ptr<Scene> next) {
+  if (scene_) {
+    Scene& old = *scene_;
+    for (auto& s : systems_) s->scene_unloading(old);
+    // Disable everything, then destroy everything, in scene order.
+    old.for_each_object([&](GameObject& o) {
+      for (auto& c : o.components()) disable_component(*c);
+    });
+    old.for_each_object([&](GameObject& o) {
+      for (auto& c : o.components())
+        if (c->created_ && !c->destroying_) {
+          c->destroying_ = true;
+          c->on_destroy();
+        }
+    });
+    scheduler_.stop_everything();
+    scheduler_.drop_all_calls();
+    pending_starts_.clear();
+    pending_destroys_.clear();
+    pending_component_destroys_.clear();
+    timed_destroys_.clear();
+    old.live_ = false;
+    scene_.reset();
+  }
+  if (!next) return;
+  scene_ = std::move(next);
+  for (auto& s : systems_) s->scene_loaded(*scene_);
+  scene_->live_ = true;
+  std::vector<Ref<GameObject>> roots;
+  for (auto& r : scene_->roots()) roots.emplace_back(r.get());
+  for (auto& r : roots)
+    if (GameObject* o = r.get(); o && o->active_self() && scene_->live_) activate_subtree(*o);
+  std::string name = scene_->name();
+  for (auto& f : scene_changed) f(name);
+}
+
+void Engine::handle_scene_requests() {
+  if (pending_load_) {
+    std::string name = *pending_load_;
+    pending_load_.reset();
+    if (auto s = build_scene(name)) replace_scene(std::move(s));
+    return;
+  }
+  if (pending_async_ && time_.frame > pending_async_->requested_frame) {
+    auto state = pending_async_;
+    pending_async_.reset();
+    if (auto s = build_scene(state->scene)) {
+      state->done = true;
+      replace_scene(std::move(s));
+    } else {
+      state->done = state->failed = true;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::step_frame(std::optional<double> dt) {
+  double d = dt ? *dt : options_.frame_time;
+  d = std::clamp(d, 0.0, time_.max_delta);
+  ++time_.frame;
+  if (options_.frame_time > 0 && !dt)
+    time_.now = static_cast<double>(time_.frame) * options_.frame_time;  // exact, no drift
+  else
+    time_.now += d;
+  time_.delta = time_.frame_delta = d;
+
+  for (auto& s : systems_) s->begin_frame();
+  run_pending_starts();
+
+  // Physics at the fixed step.
+  double& accumulator = physics_accumulator_;
+  accumulator += d;
+  int steps = 0;
+  while (accumulator + 1e-9 >= time_.fixed_step && steps < time_.max_steps_per_frame) {
+    accumulator -= time_.fixed_step;
+    ++steps;
+    time_.in_physics_step = true;
+    for_active_components([](Component& c) { c.on_physics_step(); });
+    for (auto& s : systems_) s->physics_step(time_.fixed_step);
+    time_.in_physics_step = false;
+  }
+  if (steps == time_.max_steps_per_frame) accumulator = std::min(accumulator, time_.fixed_step);
+
+  for (auto& s : systems_) s->after_physics();
+  run_pending_starts();
+
+  for_active_components([](Component& c) { c.on_frame(); });
+  scheduler_.resume_due(time_.frame, time_.now);
+  scheduler_.fire_due_calls(time_.frame, time_.now);
+  for (auto& s : systems_) s->after_update();
+  for_active_components([](Component& c) { c.on_late_frame(); });
+
+  for (auto& s : systems_) s->render();
+  for (auto& s : systems_) s->gui_begin();
+  for_active_components([](Component& c) { c.on_gui(); });
+  for (auto& s : systems_) s->gui_end();
+
+  scheduler_.resume_end_of_frame(time_.frame);
+  process_destroys();
+  for (auto& s : systems_) s->end_frame();
+  handle_scene_requests();
+}
+
+void Engine::run_for(double seconds) {
+  double end = time_.now + seconds;
+  while (!quit_requested_ && time_.now + 1e-9 < end) step_frame();
+}
+
+}  // namespace hf

@@ -1,0 +1,61 @@
+#pragma once
+// A scene: its root objects in order. Scene order (roots in order, each depth first, parents
+// before children) is the order of every find and every callback pass.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <yaml-cpp/yaml.h>
+
+namespace hf {
+
+class GameObject;
+class Component;
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  void add_root(std::unique_ptr<GameObject> object);
+  int root_index(const GameObject& object) const;
+  std::unique_ptr<GameObject> take_root(GameObject& object);
+  // "Menu/NewGame": a root by name, then children by name; the first match at each step.
+  GameObject* find_path(std::string_view path) const;
+
+  // True while this is the engine's running scene: lifecycle hooks run only then.
+  bool live() const { return live_; }
+
+  // Every object in scene order. The callback may not add or remove objects.
+  void for_each_object(const std::function<void(GameObject&)>& f) const;
+  // Components of active objects, in scene order, cached until the structure changes.
+  const std::vector<Component*>& active_components();
+  void structure_changed() { ++structure_version_; }
+
+  // Scene-level settings by key (for example "render"), as written in the file.
+  const YAML::Node settings(std::string_view key) const;
+  void set_settings(std::string key, YAML::Node node) { settings_[std::move(key)] = node; }
+
+ private:
+  friend class Engine;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  bool live_ = false;
+  unsigned long structure_version_ = 1;
+  unsigned long cached_version_ = 0;
+  std::vector<Component*> active_components_;
+  std::map<std::string, YAML::Node, std::less<>> settings_;
+};
+
+// Checks of scene-level settings keys; each module registers the keys it reads.
+using SceneSettingsCheck = std::function<std::string(const YAML::Node&)>;  // "" when fine
+bool register_scene_settings(std::string key, SceneSettingsCheck check);
+const SceneSettingsCheck* find_scene_settings(std::string_view key);
+
+}  // namespace hf

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+
+TEST(Smoke, Builds) { hf::Engine e; SUCCEED(); }
