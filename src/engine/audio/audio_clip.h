@@ -1,0 +1,34 @@
+#pragma once
+// A decoded sound: 16-bit PCM, mono or stereo, kept whole in memory. Scene files name clips
+// by their path under content/ ("sounds/door_creak.wav"); wav, ogg and flac decode alike.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hf {
+
+class AudioClip {
+ public:
+  // Samples are interleaved when there are two channels.
+  AudioClip(std::string name, int sample_rate, int channels, std::vector<std::int16_t> samples);
+
+  // Decodes a sound file. nullptr, with `error` naming the file and the fault, when it cannot.
+  static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string& error);
+
+  const std::string& name() const { return name_; }  // the file name without its extension
+  int sample_rate() const { return sample_rate_; }
+  int channels() const { return channels_; }
+  std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  double length() const { return static_cast<double>(frames()) / sample_rate_; }  // seconds
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+
+ private:
+  std::string name_;
+  int sample_rate_;
+  int channels_;
+  std::vector<std::int16_t> samples_;
+};
+
+}  // namespace hf
