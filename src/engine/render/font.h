@@ -104,6 +104,7 @@ struct TextRun {
 };
 
 struct PlacedGlyph {
+  char32_t character = 0;
   Font* font = nullptr;
   const Glyph* glyph = nullptr;
   Vec2 pen{0, 0};  // on the baseline, from the layout's top left
