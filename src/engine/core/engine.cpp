@@ -532,7 +532,10 @@ void Engine::step_frame(std::optional<double> dt) {
 
   for (auto& s : systems_) s->render();
   for (auto& s : systems_) s->gui_begin();
-  for_active_components([](Component& c) { c.on_gui(); });
+  for_active_components([this](Component& c) {
+    for (auto& s : systems_) s->before_gui(c);
+    c.on_gui();
+  });
   for (auto& s : systems_) s->gui_end();
 
   scheduler_.resume_end_of_frame(time_.frame);

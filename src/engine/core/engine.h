@@ -12,7 +12,8 @@
 //   6. sequences whose wait is over, then delayed calls that are due
 //   7. systems' after_update (navigation agents, animation)
 //   8. on_late_frame
-//   9. systems' render; GUI pass: gui_begin, on_gui of every component, gui_end
+//   9. systems' render; GUI pass: gui_begin, on_gui of every component (each after the
+//      systems' before_gui for it), gui_end
 //  10. end-of-frame sequences
 //  11. destroys that are due; systems' end_frame (the preference store writes)
 //  12. a requested scene change (synchronous, or a finished asynchronous load)
@@ -44,6 +45,7 @@ class EngineSystem {
   virtual void after_update() {}
   virtual void render() {}
   virtual void gui_begin() {}
+  virtual void before_gui(Component&) {}  // just before each component's on_gui
   virtual void gui_end() {}
   virtual void end_frame() {}
   virtual void scene_unloading(Scene&) {}  // before the old scene's objects are torn down
