@@ -1,0 +1,13 @@
+#include "settings/horror_effects_choice.h"
+
+#include "engine/prefs/pref_store.h"
+
+namespace game {
+
+void HorrorEffectsChoice::on_start() {
+  hf::prefs().set_int("CameraHoror", type_name() == "ONHorrorP" ? 1 : 0);
+}
+
+HF_COMPONENT_FAMILY(HorrorEffectsChoice, "ONHorrorP", "OFFHorrorP")
+
+}  // namespace game
