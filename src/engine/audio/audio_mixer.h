@@ -52,7 +52,7 @@ class AudioMixer {
   void stop_all();
   bool playing(VoiceId id) const { return voices_.count(id) != 0; }
   const Voice* voice(VoiceId id) const;
-  std::size_t voice_count() const { return voices_.size(); }
+  const std::map<VoiceId, Voice>& voices() const { return voices_; }
 
   void set_listener(const ListenerPose& pose, Vec3 velocity);
   const ListenerPose& listener() const { return listener_; }

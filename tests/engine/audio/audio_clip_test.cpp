@@ -1,0 +1,76 @@
+// Decoding sound files into clips, and the clip loader behind scene files' asset paths.
+#include "audio_fixture.h"
+#include "engine/core/assets.h"
+
+#include <fstream>
+
+namespace hf::test {
+namespace {
+
+TEST(AudioClip, DecodesEveryFormatTheGameShips) {
+  TempFolder folder;
+  struct Case {
+    const char* file;
+    int format;
+    int rate;
+    int channels;
+    int frames;
+    bool lossless;
+  };
+  for (Case c : {Case{"click.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 4410, true},
+                 Case{"wind.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 22050, 2, 44100, true},
+                 Case{"creak.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 48000, 2, 12000, true},
+                 Case{"caw.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 1, 22050, false}}) {
+    SCOPED_TRACE(c.file);
+    write_tone(folder.path() / c.file, c.format, c.rate, c.channels, c.frames, 441, 0.5);
+    std::string error;
+    auto clip = AudioClip::load(folder.path() / c.file, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->name(), std::filesystem::path(c.file).stem().string());
+    EXPECT_EQ(clip->sample_rate(), c.rate);
+    EXPECT_EQ(clip->channels(), c.channels);
+    EXPECT_EQ(clip->frames(), static_cast<std::size_t>(c.frames));
+    EXPECT_DOUBLE_EQ(clip->length(), static_cast<double>(c.frames) / c.rate);
+    // A quarter of the way into the first 441 Hz cycle the tone is at its crest of 0.5.
+    int crest = c.rate / 441 / 4;
+    float value = clip->samples()[static_cast<std::size_t>(crest * c.channels)] / 32768.0f;
+    if (c.lossless) {
+      EXPECT_NEAR(value, 0.5f, 0.01f);
+    }
+  }
+}
+
+TEST(AudioClip, FilesThatAreNotMonoOrStereoSoundsAreRefusedByName) {
+  TempFolder folder;
+  std::ofstream(folder.path() / "note.wav") << "not a sound at all";
+  write_tone(folder.path() / "surround.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 4, 100);
+  struct Case {
+    const char* file;
+    const char* says;
+  };
+  for (Case c : {Case{"note.wav", "not a sound file"}, Case{"surround.wav", "4 channels"},
+                 Case{"missing.wav", "not a sound file"}}) {
+    std::string error;
+    EXPECT_FALSE(AudioClip::load(folder.path() / c.file, error));
+    EXPECT_NE(error.find(c.file), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+}
+
+TEST(AudioClip, ScenesNameClipsByTheirPathUnderContent) {
+  TempFolder content;
+  write_tone(content.path() / "sounds/knock.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1,
+             44100);
+  Assets::instance().set_root(content.path());
+  std::string error;
+  auto clip = Assets::instance().load<AudioClip>("sounds/knock.wav", &error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_DOUBLE_EQ(clip->length(), 1.0);
+  EXPECT_EQ(clip, Assets::instance().load<AudioClip>("sounds/knock.wav"));  // loaded once
+  EXPECT_FALSE(Assets::instance().load<AudioClip>("sounds/none.wav", &error));
+  EXPECT_NE(error.find("sounds/none.wav"), std::string::npos);
+  Assets::instance().set_root(HUSHFALL_CONTENT_DIR);
+}
+
+}  // namespace
+}  // namespace hf::test
