@@ -1,0 +1,74 @@
+// scene-check [DIR]: loads every scene and prefab under DIR (default: the game's content/)
+// through the component registry, and checks that every scene the code loads is in the
+// scene index. Prints each fault as "file:line: message"; exits 1 when there is any.
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_builder.h"
+#include "engine/core/scene_names.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+  fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(HUSHFALL_CONTENT_DIR);
+  if (argc > 2 || (argc == 2 && std::string(argv[1]) == "--help")) {
+    std::puts("usage: scene-check [CONTENT_DIR]");
+    return argc > 2 ? 2 : 0;
+  }
+  if (!fs::is_directory(dir)) {
+    std::fprintf(stderr, "scene-check: %s is not a folder\n", dir.string().c_str());
+    return 2;
+  }
+  std::vector<std::string> faults;
+  hf::LogCapture log;  // runtime errors of components woken by nothing; keep them quiet
+  hf::Assets::instance().set_root(dir);
+
+  std::string index_error;
+  hf::SceneIndex index = hf::SceneIndex::load(dir, index_error);
+  if (!index_error.empty()) faults.push_back(index_error);
+
+  std::vector<fs::path> files;
+  for (auto& e : fs::recursive_directory_iterator(dir))
+    if (e.is_regular_file() && (e.path().extension() == ".scene" || e.path().extension() == ".prefab"))
+      files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+
+  std::set<std::string> scene_files;
+  for (auto& f : files) {
+    std::vector<hf::SceneError> errors;
+    if (f.extension() == ".scene") {
+      scene_files.insert(f.stem().string());
+      hf::build_scene_file(f, f.stem().string(), errors);
+    } else {
+      try {
+        hf::SceneBuilder b(f.string());
+        b.build_prefab(YAML::LoadFile(f.string()));
+        errors = b.errors();
+      } catch (const YAML::Exception& e) {
+        errors.push_back({f.string(), e.mark.line + 1, e.msg});
+      }
+    }
+    for (auto& e : errors) faults.push_back(e.text());
+  }
+
+  fs::path index_file = dir / "scenes" / "index.yaml";
+  for (auto& name : index.names)
+    if (!scene_files.count(name))
+      faults.push_back(fmt::format("{}: scene '{}' has no file scenes/{}.scene", index_file.string(),
+                                   name, name));
+  for (auto& name : hf::declared_scene_names())
+    if (!index.contains(name))
+      faults.push_back(fmt::format("{}: the game loads scene '{}', which is not in the index",
+                                   index_file.string(), name));
+
+  for (auto& f : faults) std::printf("%s\n", f.c_str());
+  std::printf("scene-check: %zu files, %zu scenes in the index, %zu problems\n", files.size(),
+              index.names.size(), faults.size());
+  return faults.empty() ? 0 : 1;
+}

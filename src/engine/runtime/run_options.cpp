@@ -1,0 +1,117 @@
+#include "engine/runtime/run_options.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace hf {
+
+namespace {
+bool parse_double(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+std::string usage_text() {
+  return R"(usage: hushfall [options]
+  --headless             run without a window (fixed frame time, silent audio)
+  --scene NAME           start at this scene instead of the boot scene
+  --seconds N            stop after N seconds of game time
+  --prefs FILE           keep settings and progress in FILE
+  --input FILE           play a script of timed input
+  --record FILE          write what the player does as an input script
+  --seed N               seed of the random generator (default 1)
+  --frame-time S         fixed frame time in seconds (headless default 1/60)
+  --log-scenes           print "scene <time> <name>" at every scene change
+  --dump-prefs           print the preference store as JSON at exit
+  --fullscreen           open the window full screen
+  --size WxH             window size (default 1280x720)
+  --screenshot FILE@S    write a PNG of the window at game time S (repeatable)
+  --content DIR          the content folder (default: the game's own)
+  --verbose              print info lines of the log
+  --help                 this text
+)";
+}
+
+std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::string>& args) {
+  RunOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* what) -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)what;
+      return args[++i];
+    };
+    auto need = [&](const char* what) {
+      return fmt::format("{} needs {}", a, what);
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--log-scenes") o.log_scenes = true;
+    else if (a == "--dump-prefs") o.dump_prefs = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--scene") {
+      auto v = value("NAME");
+      if (!v || v->empty()) return need("a scene name");
+      o.scene = *v;
+    } else if (a == "--seconds") {
+      auto v = value("N");
+      double d;
+      if (!v || !parse_double(*v, d) || d < 0) return need("a number of seconds");
+      o.seconds = d;
+    } else if (a == "--frame-time") {
+      auto v = value("S");
+      double d;
+      if (!v || !parse_double(*v, d) || d <= 0 || d > 1) return need("a frame time in seconds (0..1]");
+      o.frame_time = d;
+    } else if (a == "--seed") {
+      auto v = value("N");
+      if (!v) return need("a number");
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
+      if (ec != std::errc() || p != v->data() + v->size()) return need("a whole number");
+    } else if (a == "--prefs") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      o.prefs = std::filesystem::path(*v);
+    } else if (a == "--input") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      o.input = std::filesystem::path(*v);
+    } else if (a == "--record") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      o.record = std::filesystem::path(*v);
+    } else if (a == "--content") {
+      auto v = value("DIR");
+      if (!v || v->empty()) return need("a folder");
+      o.content_dir = *v;
+    } else if (a == "--size") {
+      auto v = value("WxH");
+      int w = 0, h = 0;
+      if (!v || std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64)
+        return need("a size like 1280x720");
+      o.width = w;
+      o.height = h;
+    } else if (a == "--screenshot") {
+      auto v = value("FILE@SECONDS");
+      if (!v) return need("FILE@SECONDS");
+      auto at = v->rfind('@');
+      double d;
+      if (at == std::string::npos || at == 0 || !parse_double(v->substr(at + 1), d) || d < 0)
+        return need("FILE@SECONDS, for example shot.png@2.5");
+      o.screenshots.push_back({v->substr(0, at), d});
+    } else {
+      return fmt::format("unknown option '{}' (see --help)", a);
+    }
+  }
+  return o;
+}
+
+}  // namespace hf

@@ -1,0 +1,39 @@
+#pragma once
+// The command line of `hushfall`.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace hf {
+
+struct Screenshot {
+  std::filesystem::path file;
+  double seconds = 0;
+};
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<double> seconds;      // stop after this much game time
+  std::string scene;                  // start here instead of the boot scene
+  std::optional<std::filesystem::path> prefs;  // the preference file (default: user config)
+  std::optional<std::filesystem::path> input;  // an input script to play
+  std::optional<std::filesystem::path> record; // write what the player did as a script
+  std::uint64_t seed = 1;
+  std::optional<double> frame_time;   // fixed frame time (headless default 1/60)
+  bool log_scenes = false;
+  bool dump_prefs = false;
+  bool fullscreen = false;
+  int width = 1280, height = 720;
+  std::vector<Screenshot> screenshots;
+  std::filesystem::path content_dir = HUSHFALL_CONTENT_DIR;
+  bool verbose = false;
+  bool help = false;
+};
+
+// The options, or a one-line reason why the command line is wrong.
+std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::string>& args);
+std::string usage_text();
+
+}  // namespace hf

@@ -1,0 +1,67 @@
+#pragma once
+// Puts the engine together for a run: the preference store, input (window, script or
+// recording), the engine modules' systems, the first scene, and the frame loop.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
+#include "engine/input/script_host.h"
+#include "engine/input/script_player.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/runtime/run_options.h"
+
+namespace hf {
+
+class Runtime final : public ScriptHost {
+ public:
+  explicit Runtime(RunOptions options);
+  ~Runtime() override;
+
+  // Builds everything and starts the first scene. Empty on success, else the one-line reason
+  // the run cannot start (an unknown scene, a broken scene file, a bad input script).
+  std::string prepare();
+  // The two halves of prepare(): everything but the first scene, and starting a scene.
+  std::string setup();
+  std::string start(const std::string& scene);
+  // Runs frames until quit, the end of --seconds, or the window closing; the exit code.
+  int run();
+  // One frame (tests drive the runtime frame by frame).
+  void step();
+  // Writes what must persist (also done on destruction).
+  void finish();
+
+  Engine& engine() { return *engine_; }
+  Input& input() { return input_; }
+  PrefStore& prefs() { return *prefs_; }
+  const RunOptions& options() const { return options_; }
+  // Every scene change: game time and scene name, the first scene included.
+  const std::vector<std::pair<double, std::string>>& scene_log() const { return scene_log_; }
+  // Plays this script from now on (tests hand scripts over as text).
+  void play_script(InputScript script);
+
+  // ScriptHost
+  std::optional<Vec2> screen_point_of(const ClickTarget& target) override;
+  ClickDelivery click_delivery() const override;
+  void deliver_click(const ClickTarget& target, bool pressed) override;
+  void request_quit() override;
+
+ private:
+  class InputPhase;
+  class PrefsPhase;
+  GameObject* find_target(const ClickTarget& target) const;
+
+  RunOptions options_;
+  std::unique_ptr<PrefStore> prefs_;
+  Input input_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<InputScriptPlayer> script_;
+  std::unique_ptr<InputRecorder> recorder_;
+  std::vector<std::pair<double, std::string>> scene_log_;
+  bool finished_ = false;
+};
+
+}  // namespace hf

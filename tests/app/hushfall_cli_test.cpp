@@ -1,0 +1,82 @@
+// The `hushfall` command line, run as a player or a test script would run it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/runtime/run_options.h"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;
+};
+
+Result run(const std::string& args) {
+  std::string cmd = std::string(HF_BINARY_DIR) + "/hushfall --headless --content " +
+                    HF_TEST_FIXTURES + "/runtime " + args + " 2>&1";
+  Result r{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string temp_prefs() {
+  return ::testing::TempDir() + "hushfall-cli-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
+}
+
+}  // namespace
+
+TEST(HushfallCli, RunsHeadlessLogsScenesAndDumpsThePreferenceStore) {
+  std::string prefs = temp_prefs();
+  std::remove(prefs.c_str());
+  Result r = run("--seconds 0.5 --log-scenes --dump-prefs --prefs " + prefs);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "scene 0.000 start\n{\"int\": {}, \"float\": {}}\n");
+}
+
+TEST(HushfallCli, AnInputScriptCanQuit) {
+  Result r = run("--seconds 100 --log-scenes --input " + std::string(HF_TEST_FIXTURES) +
+                 "/runtime/quit.input --prefs " + temp_prefs());
+  EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(HushfallCli, RefusesWithAOneLineReason) {
+  struct Case {
+    std::string args;
+    std::string says;
+  } cases[] = {
+      {"--bogus", "unknown option '--bogus'"},
+      {"--seconds", "--seconds needs a number of seconds"},
+      {"--scene Nowhere", "unknown scene 'Nowhere'"},
+      {"--scene broken", "unknown component type 'NoSuchThing'"},
+      {"--input " + std::string(HF_TEST_FIXTURES) + "/runtime/bad.input", "bad.input:2:"},
+  };
+  for (auto& c : cases) {
+    Result r = run(c.args + " --prefs " + temp_prefs());
+    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << " -> " << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+TEST(RunOptions, ParseScreenshotsSizesAndFrameTimes) {
+  auto parsed = hf::parse_run_options(
+      {"--screenshot", "a.png@2.5", "--screenshot", "b@c.png@3", "--size", "800x600",
+       "--frame-time", "0.02", "--seed", "42"});
+  ASSERT_TRUE(std::holds_alternative<hf::RunOptions>(parsed));
+  auto& o = std::get<hf::RunOptions>(parsed);
+  ASSERT_EQ(o.screenshots.size(), 2u);
+  EXPECT_EQ(o.screenshots[1].file, "b@c.png");
+  EXPECT_DOUBLE_EQ(o.screenshots[1].seconds, 3);
+  EXPECT_EQ(o.width, 800);
+  EXPECT_DOUBLE_EQ(*o.frame_time, 0.02);
+  EXPECT_EQ(o.seed, 42u);
+}
