@@ -58,7 +58,10 @@ PrefStore::PrefStore() = default;
 
 PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
-PrefStore::~PrefStore() { flush(); }
+PrefStore::~PrefStore() {
+  flush();
+  if (current_store == this) current_store = nullptr;
+}
 
 std::filesystem::path PrefStore::default_path() {
   // The XDG rules ignore a config home that is empty or relative.

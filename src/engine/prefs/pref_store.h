@@ -7,6 +7,9 @@
 // file atomically, so a crash or a kill never leaves a torn file. A damaged file is moved
 // aside to "prefs.json.damaged" (never overwritten), reported once, and the store starts
 // empty, so the game runs from its defaults.
+//
+// Added to the engine as a system, it writes at the end of every frame with changes and when
+// the run ends.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,16 +17,18 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/engine.h"
+
 namespace hf {
 
-class PrefStore {
+class PrefStore : public EngineSystem {
  public:
   // A store that lives in memory only (tests, tools).
   PrefStore();
   // A store kept in `file`, read now when it exists.
   explicit PrefStore(std::filesystem::path file);
   // Pending changes are written on the way out.
-  ~PrefStore();
+  ~PrefStore() override;
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -42,8 +47,10 @@ class PrefStore {
   // Writes the file now if anything changed since the last write. Returns true when the file
   // holds what the store holds (always true for a store in memory).
   bool flush();
-  // Called once per frame by the runtime: writes if anything changed during the frame.
+  // Once per frame: writes if anything changed during the frame.
   void end_of_frame() { flush(); }
+  void end_frame() override { end_of_frame(); }
+  void shutdown() override { flush(); }
 
   // The file's content for the current values.
   std::string to_json() const;
@@ -69,7 +76,8 @@ class PrefStore {
 // The running game's store, as components reach it. With none set this is a process-wide
 // store in memory, so a component never finds the store missing.
 PrefStore& prefs();
-// Set by the runtime; nullptr goes back to the in-memory store.
+// Set by the runtime; nullptr goes back to the in-memory store, as does destroying the
+// current store.
 void set_current_prefs(PrefStore* store);
 
 }  // namespace hf

@@ -190,3 +190,27 @@ TEST(PrefStore, AcceptsWholeNumbersAsFloatsAndMissingSections) {
 
 }  // namespace
 }  // namespace hf
+
+namespace hf {
+namespace {
+
+TEST(PrefStore, AsAnEngineSystemWritesAtTheEndOfEachFrameWithChanges) {
+  test::TempFolder dir;
+  auto path = dir / "prefs.json";
+  {
+    Engine engine;
+    auto& store = static_cast<PrefStore&>(engine.add_system(std::make_unique<PrefStore>(path)));
+    set_current_prefs(&store);
+    engine.step_frame();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    prefs().set_int("Level", 4);
+    engine.step_frame();
+    EXPECT_EQ(PrefStore(path).get_int("Level"), 4);
+    prefs().set_int("Level", 5);  // written when the run ends
+  }
+  EXPECT_EQ(PrefStore(path).get_int("Level"), 5);
+  EXPECT_EQ(prefs().file(), std::nullopt);  // the game's store is gone: back to memory
+}
+
+}  // namespace
+}  // namespace hf
