@@ -66,6 +66,7 @@ class DrawList2D {
   int depth() const { return depth_; }
   // Clips what follows to `clip` (screen pixels); nullopt stops clipping.
   void set_clip(std::optional<Rect> clip) { clip_ = clip; }
+  const std::optional<Rect>& clip() const { return clip_; }
 
   void add_rect(const Rect& rect, Color color);
   void add_image(const Rect& rect, const TextureHandle& source, Color color,

@@ -1,0 +1,5 @@
+#include "engine/gui/canvas.h"
+
+namespace hf {
+HF_COMPONENT(Canvas, "Canvas")
+}
