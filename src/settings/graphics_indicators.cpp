@@ -1,7 +1,8 @@
 #include "settings/graphics_indicators.h"
 
 #include "engine/prefs/pref_store.h"
-#include "settings/active_flags.h"
+#include "flow/progress_keys.h"
+#include "flow/object_refs.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void GraphicsIndicators::show(GraphicsPreset preset, const Order& order) const {
 
 void GraphicsIndicators::show_stored(const Order& order) const {
   for (int seting = 1; seting <= 5; ++seting)
-    if (hf::prefs().get_int("seting") == seting) show(preset_for_seting(seting)->preset, order);
+    if (hf::prefs().get_int(key::seting) == seting) show(preset_for_seting(seting)->preset, order);
 }
 
 }  // namespace game

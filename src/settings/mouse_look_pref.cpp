@@ -2,12 +2,13 @@
 
 #include "engine/fps/look_sensitivity.h"
 #include "engine/prefs/pref_store.h"
+#include "flow/progress_keys.h"
 
 namespace game {
 
 void MouseLookPref::on_start() {
   for (const LookSensitivityPreset& preset : look_sensitivity_presets)
-    if (hf::prefs().get_int("Sen") == preset.sen) apply(preset);
+    if (hf::prefs().get_int(key::Sen) == preset.sen) apply(preset);
 }
 
 void MouseLookPref::apply(const LookSensitivityPreset& preset) const {
@@ -18,7 +19,7 @@ void MouseLookPref::apply(const LookSensitivityPreset& preset) const {
 
 void MouseLookPref::choose(const LookSensitivityPreset& preset) const {
   apply(preset);
-  hf::prefs().set_int("Sen", preset.sen);
+  hf::prefs().set_int(key::Sen, preset.sen);
 }
 
 HF_COMPONENT(MouseLookPref, "MouseLookPref")

@@ -1,16 +1,17 @@
 #include "settings/ruseng.h"
 
 #include "engine/prefs/pref_store.h"
-#include "settings/active_flags.h"
+#include "flow/progress_keys.h"
+#include "flow/object_refs.h"
 
 namespace game {
 
 void RUSENG::on_start() {
-  int language = hf::prefs().get_int("NewLeng");
-  if (language == 1) {
+  int language = hf::prefs().get_int(key::NewLeng);
+  if (language == key::russian) {
     set_active(thisObjectENG, false);
     set_active(thisObjectRU, true);
-  } else if (language == 2) {
+  } else if (language == key::english) {
     set_active(thisObjectENG, true);
     set_active(thisObjectRU, false);
   }

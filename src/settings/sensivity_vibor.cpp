@@ -1,14 +1,15 @@
 #include "settings/sensivity_vibor.h"
 
 #include "engine/prefs/pref_store.h"
-#include "settings/active_flags.h"
+#include "flow/progress_keys.h"
+#include "flow/object_refs.h"
 #include "settings/look_sensitivity_presets.h"
 
 namespace game {
 
 void SensivitiVibor::on_start() {
   for (const LookSensitivityPreset& preset : look_sensitivity_presets)
-    if (hf::prefs().get_int("Sen") == preset.sen) show(preset.sen);
+    if (hf::prefs().get_int(key::Sen) == preset.sen) show(preset.sen);
 }
 
 void SensivitiVibor::show(int sen) const {
