@@ -77,6 +77,7 @@ struct Font::Face {
   GlyphAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;  // node-based: references stay valid
   std::unordered_map<int, FontMetrics> metrics;
+  std::unordered_map<std::uint64_t, float> kerning;  // by size and character pair
 
   ~Face() {
     if (face) FT_Done_Face(face);
@@ -198,11 +199,17 @@ FontMetrics Font::metrics(int pixel_size) {
 float Font::kerning(char32_t left, char32_t right, int pixel_size) {
   FT_Face f = face_->face;
   if (!f || !FT_HAS_KERNING(f)) return 0;
-  face_->use_size(clamp_size(pixel_size));
+  int px = clamp_size(pixel_size);
+  // Characters fit in 21 bits and sizes in 10, so the three make one key.
+  std::uint64_t key = (std::uint64_t(px) << 42) | (std::uint64_t(left & 0x1FFFFF) << 21) |
+                      std::uint64_t(right & 0x1FFFFF);
+  auto it = face_->kerning.find(key);
+  if (it != face_->kerning.end()) return it->second;
+  face_->use_size(px);
   FT_Vector k{};
   FT_Get_Kerning(f, FT_Get_Char_Index(f, FT_ULong(left)), FT_Get_Char_Index(f, FT_ULong(right)),
                  FT_KERNING_DEFAULT, &k);
-  return float(k.x) / 64.0f;
+  return face_->kerning[key] = float(k.x) / 64.0f;
 }
 
 const GlyphAtlas& Font::atlas() const { return face_->atlas; }
