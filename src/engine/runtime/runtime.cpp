@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/gui/gui_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 
@@ -64,6 +66,8 @@ std::string Runtime::setup() {
   engine_ = std::make_unique<Engine>(eo);
   engine_->add_system(std::make_unique<InputPhase>(*this));
   engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
+  engine_->add_system(std::make_unique<GuiSystem>());
+  engine_->add_system(AudioSystem::for_run(!options_.headless));
   engine_->scene_changed.push_back([this](const std::string& name) {
     double t = engine_->time().now;
     scene_log_.emplace_back(t, name);
@@ -108,6 +112,11 @@ int Runtime::run() {
     step();
   }
   finish();
+  // A click on an object that was not there means the script and the game disagree.
+  if (script_ && !script_->errors().empty()) {
+    std::fprintf(stderr, "hushfall: %s\n", script_->errors().front().c_str());
+    return 1;
+  }
   return 0;
 }
 
