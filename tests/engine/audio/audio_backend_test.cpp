@@ -1,6 +1,6 @@
-// The window build's OpenAL path, heard through OpenAL Soft's wave writer: a 3D source to the
-// listener's right comes out of the right channel, as loud as its roll-off says, for as long
-// as it plays.
+// Choosing the backend, and the window build's OpenAL path heard through OpenAL Soft's wave
+// writer: a 3D source to the listener's right comes out of the right channel, as loud as its
+// roll-off says, for as long as it plays.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +8,7 @@
 
 #include "audio_fixture.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/log.h"
 
 namespace hf::test {
 namespace {
@@ -41,6 +42,16 @@ double rms(const std::vector<float>& v) {
   double sum = 0;
   for (float x : v) sum += double(x) * x;
   return v.empty() ? 0 : std::sqrt(sum / v.size());
+}
+
+TEST(AudioBackend, HeadlessRunsAreSilentUnlessToldOtherwise) {
+  ::unsetenv("HUSHFALL_AUDIO");
+  EXPECT_EQ(open_audio_backend(false)->name(), "silent");
+  ::setenv("HUSHFALL_AUDIO", "loud", 1);
+  LogCapture log;
+  EXPECT_EQ(open_audio_backend(false)->name(), "silent");
+  EXPECT_TRUE(log.contains(LogLevel::warning, "HUSHFALL_AUDIO='loud'"));
+  ::unsetenv("HUSHFALL_AUDIO");
 }
 
 TEST(OpenAlCapture, ASoundToTheRightIsHeardOnTheRightUntilItStops) {
