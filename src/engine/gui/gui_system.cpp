@@ -6,6 +6,9 @@
 
 namespace hf {
 
+GuiSystem::GuiSystem() { set_screen_press_test(gui::takes_press_at); }
+GuiSystem::~GuiSystem() { set_screen_press_test(nullptr); }
+
 void GuiSystem::after_physics() {
   for (const GuiPointer& p : gui_pointers(input())) {
     if (p.down)

@@ -11,8 +11,11 @@
 
 namespace hf {
 
+// While it exists, picking asks it whether a press belongs to the GUI (screen_takes_press).
 class GuiSystem final : public EngineSystem {
  public:
+  GuiSystem();
+  ~GuiSystem() override;
   void after_physics() override;
   void gui_begin() override;
   void before_gui(Component&) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/input/input.h"
 #include "engine/render/font.h"
 
 namespace hf {
@@ -55,5 +56,19 @@ DrawList2D& screen_draw_list() {
   static DrawList2D list;
   return list;
 }
+
+namespace {
+std::function<bool(Vec2)>& press_test() {
+  static std::function<bool(Vec2)> test;
+  return test;
+}
+}  // namespace
+
+bool screen_takes_press(Vec2 input_position) {
+  auto& test = press_test();
+  return test && test({input_position.x, float(input().screen_height()) - input_position.y});
+}
+
+void set_screen_press_test(std::function<bool(Vec2)> test) { press_test() = std::move(test); }
 
 }  // namespace hf

@@ -10,6 +10,7 @@
 // The list is filled between the GUI pass's begin and end; the renderer reads `batches()`
 // after the pass, in the same frame, and must not keep pointers past the next `clear()`.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,5 +99,13 @@ class DrawList2D {
 
 // The one screen list of the running game: the GUI fills it, the renderer draws it.
 DrawList2D& screen_draw_list();
+
+// Whether a press at `input_position` (pixels from the bottom left, as hf::input() reports
+// the pointer and touches) lands on the 2D layer (a GUI button drawn in the last pass, or a
+// UI widget that catches the pointer), so that picking leaves the 3D world behind it alone.
+// The GUI system installs the test, taking GUI points (from the top left); with none
+// installed nothing is taken.
+bool screen_takes_press(Vec2 input_position);
+void set_screen_press_test(std::function<bool(Vec2 gui_point)> test);
 
 }  // namespace hf
