@@ -85,10 +85,15 @@ void AudioSource::stop() {
   one_shots_.clear();
 }
 
+bool AudioSource::main_clip_playing(const AudioMixer& mixer) const {
+  const AudioMixer::Voice* v = mixer.voice(main_);
+  return v && v->clip == clip.asset;
+}
+
 bool AudioSource::is_playing() const {
   AudioMixer* mixer = running_mixer();
   if (!mixer) return false;
-  if (mixer->playing(main_)) return true;
+  if (main_clip_playing(*mixer)) return true;
   return std::any_of(one_shots_.begin(), one_shots_.end(),
                      [&](const OneShot& o) { return mixer->playing(o.voice); });
 }
@@ -99,7 +104,10 @@ bool AudioSource::follow(AudioMixer& mixer, double frame_time) {
                              : Vec3{0, 0, 0};
   last_position_ = position;
   std::erase_if(one_shots_, [&](const OneShot& o) { return !mixer.playing(o.voice); });
-  if (!mixer.playing(main_)) main_ = 0;
+  if (!main_clip_playing(mixer)) {
+    mixer.stop(main_);  // ended, or its clip was swapped or cleared
+    main_ = 0;
+  }
   if (main_) mixer.set(main_, settings(1, loop));
   for (auto& o : one_shots_) mixer.set(o.voice, settings(o.volume_scale, false));
   return main_ || !one_shots_.empty();

@@ -16,7 +16,8 @@ class AudioSystem;
 
 class AudioSource final : public Component {
  public:
-  AssetRef<AudioClip> clip;  // the main clip, played by play()
+  // The main clip, played by play(). Setting another clip (or none) silences the one playing.
+  AssetRef<AudioClip> clip;
   bool loop = false;
   bool play_on_awake = true;  // play the main clip whenever the source is switched on
   float pitch = 1;
@@ -53,6 +54,7 @@ class AudioSource final : public Component {
   bool follow(AudioMixer& mixer, double frame_time);
   VoiceSettings settings(float volume_scale, bool looping) const;
   bool can_play(const char* what) const;
+  bool main_clip_playing(const AudioMixer& mixer) const;
   void start_following(AudioSystem& audio);
 
   float volume_ = 1;

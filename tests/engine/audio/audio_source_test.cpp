@@ -89,6 +89,22 @@ TEST_F(AudioTest, StopSilencesTheClipAndEveryOneShot) {
   EXPECT_TRUE(audio->mixer().voices().empty());
 }
 
+TEST_F(AudioTest, SwappingOrClearingTheClipSilencesTheOnePlaying) {
+  AudioSource& s = speaker();
+  s.clip = clip_of(5, "follow");
+  s.loop = true;
+  s.play();
+  s.play_one_shot(clip_of(1, "bark"));
+  s.clip = {};
+  frames(1);
+  EXPECT_EQ(audio->mixer().voices().size(), 1u);  // the bark goes on
+  s.clip = clip_of(5, "chase");
+  frames(59);
+  EXPECT_FALSE(s.is_playing());  // until play() is asked for, the new clip is silent
+  s.play();
+  EXPECT_TRUE(s.is_playing());
+}
+
 TEST_F(AudioTest, ALoopingClipPlaysUntilStopped) {
   AudioSource& s = speaker();
   s.clip = clip_of(0.25);
