@@ -169,8 +169,6 @@ Signal render(double seconds, const std::function<double(double)>& f) {
   return s;
 }
 
-Signal silence(double seconds) { return Signal(static_cast<std::size_t>(samples_in(seconds))); }
-
 void mix_into(Signal& dst, const Signal& src, double at, double gain) {
   auto start = static_cast<std::size_t>(samples_in(at));
   if (dst.size() < start + src.size()) dst.resize(start + src.size());
@@ -192,14 +190,6 @@ void fade(Signal& s, double in_seconds, double out_seconds) {
   auto out = static_cast<std::size_t>(samples_in(out_seconds));
   for (std::size_t i = 0; i < in && i < s.size(); ++i) s[i] *= static_cast<float>(i) / in;
   for (std::size_t i = 0; i < out && i < s.size(); ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / out;
-}
-
-void normalise(Signal& s, double peak) {
-  float loudest = 0;
-  for (float x : s) loudest = std::max(loudest, std::fabs(x));
-  if (loudest <= 0) return;
-  float k = static_cast<float>(peak / loudest);
-  for (float& x : s) x *= k;
 }
 
 Signal seamless(const Signal& take, double seconds) {

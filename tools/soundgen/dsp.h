@@ -61,7 +61,6 @@ inline double bright_saw(double phase, double hz) {
   return v;
 }
 inline double triangle(double phase) { return 1 - 4 * std::fabs(phase - 0.5); }
-inline double pulse(double phase, double width) { return phase < width ? 1 : -1; }
 
 // Envelopes, by time in seconds.
 double attack_decay(double t, double attack, double decay);  // rises linearly, falls exponentially
@@ -103,14 +102,11 @@ Signal reverb(const Signal& dry, double size, double damping, double wet);
 
 // Builds a signal sample by sample from a function of time.
 Signal render(double seconds, const std::function<double(double)>& f);
-Signal silence(double seconds);
 // Adds `src` × gain into `dst` from `at` seconds, growing `dst` as needed.
 void mix_into(Signal& dst, const Signal& src, double at, double gain = 1);
 Signal filtered(const Signal& s, Biquad filter);
 void soft_clip(Signal& s, double drive);
 void fade(Signal& s, double in_seconds, double out_seconds);
-// Scales so the loudest sample sits at `peak`.
-void normalise(Signal& s, double peak);
 // Makes a loop of `seconds` from a longer take: its overhang is crossfaded over the start.
 Signal seamless(const Signal& take, double seconds);
 // `seconds` of `s` from `from`: the settled middle of a periodic take rendered several laps long.
