@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/scene_names.h"
+
 namespace game {
 
 std::span<const std::string_view> scene_names_loaded_by_code() {
@@ -14,5 +16,11 @@ std::span<const std::string_view> scene_names_loaded_by_code() {
       Level8, Level10,  Level11,  Vibor,        Dead,    DeadPobeg, END};
   return names;
 }
+
+// The scene checker holds the scene index to this list.
+[[maybe_unused]] static const bool declared = [] {
+  for (std::string_view name : scene_names_loaded_by_code()) hf::declare_scene_names({name.data()});
+  return true;
+}();
 
 }  // namespace game
