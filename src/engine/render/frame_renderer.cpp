@@ -1,0 +1,111 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/time.h"
+#include "engine/render/fullscreen_pass.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+
+namespace hf {
+
+FrameRenderer::FrameRenderer() : scene_(shaders_, meshes_, atlases_), painter_(shaders_, atlases_) {}
+
+void FrameRenderer::draw_scene(glm::ivec2 window_size) {
+  const QualityLevel& q = Quality::current();
+  set_texture_filtering(q.filtering);
+  glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(window_size) * q.render_scale)), glm::ivec2(1));
+  if (frame_.size() != size || !frame_.valid()) frame_ = RenderTarget(size, true);
+  frame_.bind();
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  SceneContents contents = SceneContents::gather();
+  for (const Camera* camera : Camera::all_in_depth_order()) draw_camera(*camera, contents);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  copy(frame_.color(), {0, 0, window_size.x, window_size.y});
+}
+
+void FrameRenderer::draw_camera(const Camera& camera, const SceneContents& contents) {
+  // The camera's rectangle of the surface, in the frame's (scaled) pixels.
+  Rect r = camera.pixel_rect();
+  Vec2 scale = Vec2(frame_.size()) / glm::max(Vec2(float(Screen::width()), float(Screen::height())), Vec2(1));
+  glm::ivec4 viewport{int(std::round(r.x * scale.x)), int(std::round(r.y * scale.y)),
+                      int(std::round(r.width * scale.x)), int(std::round(r.height * scale.y))};
+  if (viewport.z <= 0 || viewport.w <= 0) return;
+  const RenderSettings& settings = RenderSettings::current();
+  const QualityLevel& quality = Quality::current();
+
+  auto effects = ImageEffect::enabled_on(camera.object());
+  if (effects.empty()) {
+    frame_.bind();
+    scene_.draw(camera, viewport, contents, settings, quality);
+    return;
+  }
+  // With effects the camera draws on its own, so they touch only its picture.
+  const RenderTarget& own = camera_target({viewport.z, viewport.w});
+  if (camera.clear == CameraClear::depth || camera.clear == CameraClear::nothing) {
+    // It draws over what the cameras below drew: start from that.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, own.framebuffer());
+    glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0,
+                      viewport.z, viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  own.bind();
+  scene_.draw(camera, {0, 0, viewport.z, viewport.w}, contents, settings, quality);
+  const RenderTarget& result = post_.run(
+      own, effects,
+      {float(now()), quality.effect_quality, camera.near_clip, std::max(camera.far_clip, camera.near_clip + 0.001f)});
+  frame_.bind();
+  copy(result.color(), viewport);
+}
+
+const RenderTarget& FrameRenderer::camera_target(glm::ivec2 size) {
+  for (auto& t : camera_targets_)
+    if (t->size() == size) return *t;
+  // Sizes from before a resize are not needed again.
+  if (camera_targets_.size() > 4) camera_targets_.clear();
+  camera_targets_.push_back(std::make_unique<RenderTarget>(size, true));
+  return *camera_targets_.back();
+}
+
+void FrameRenderer::copy(GLuint texture, glm::ivec4 viewport) {
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  const ShaderProgram& p = shaders_.copy();
+  p.use();
+  p.set_texture("u_image", 0, texture);
+  draw_fullscreen_triangle();
+}
+
+void FrameRenderer::draw_screen(const DrawList2D& list, glm::ivec2 window_size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  painter_.draw(list, window_size);
+}
+
+Image FrameRenderer::read_window(glm::ivec2 size) const {
+  Image image(size.x, size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::vector<std::uint8_t> rows(image.rgba.size());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL reads bottom row first.
+  size_t stride = size_t(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(&image.rgba[size_t(y) * stride], &rows[size_t(size.y - 1 - y) * stride], stride);
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  return image;
+}
+
+}  // namespace hf

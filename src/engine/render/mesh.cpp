@@ -1,0 +1,29 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+namespace hf {
+
+void Mesh::compute_bounds() {
+  if (vertices.empty()) {
+    bounds = {};
+    return;
+  }
+  bounds.min = bounds.max = vertices.front().position;
+  for (const Vertex& v : vertices) {
+    bounds.min = glm::min(bounds.min, v.position);
+    bounds.max = glm::max(bounds.max, v.position);
+  }
+}
+
+void Mesh::orient_triangles() {
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vertex& a = vertices[indices[i]];
+    const Vertex& b = vertices[indices[i + 1]];
+    const Vertex& c = vertices[indices[i + 2]];
+    Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(face, a.normal + b.normal + c.normal) > 0) std::swap(indices[i + 1], indices[i + 2]);
+  }
+}
+
+}  // namespace hf

@@ -1,0 +1,266 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "engine/core/engine.h"
+#include "engine/core/transform.h"
+#include "engine/render/font.h"
+#include "engine/render/fullscreen_pass.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/text_mesh.h"
+
+namespace hf {
+
+namespace {
+
+template <class T>
+void gather_enabled(std::vector<T*>& out) {
+  for (T* c : Engine::current().find_all<T>())
+    if (c->enabled()) out.push_back(c);
+}
+
+Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+// Everything drawn after the opaque pass, sorted together by distance.
+using Blended = std::variant<const MeshRenderer*, const TextMesh*, const LineRenderer*, const ParticleSystem*>;
+
+}  // namespace
+
+SceneContents SceneContents::gather() {
+  SceneContents s;
+  if (!Engine::exists() || !Engine::current().has_scene()) return s;
+  gather_enabled(s.meshes);
+  gather_enabled(s.texts);
+  gather_enabled(s.lines);
+  gather_enabled(s.particles);
+  s.lights = Light::all_enabled();
+  return s;
+}
+
+void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
+                         const RenderSettings& settings, const QualityLevel& quality) {
+  const Transform& t = camera.transform();
+  View v{&camera,       camera.projection_matrix() * camera.view_matrix(),
+         t.position(),  t.right(),
+         t.up(),        &settings,
+         &quality,      &scene};
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  clear(v, viewport);
+  if (camera.clear == CameraClear::skybox) draw_sky(v);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  std::vector<std::pair<float, Blended>> blended;
+  auto distance_to = [&](const Component& c) { return glm::distance(c.transform().position(), v.position); };
+  for (const MeshRenderer* m : scene.meshes) {
+    if (!camera.sees_layer(m->object().layer())) continue;
+    if (m->material.shader().transparent())
+      blended.emplace_back(glm::distance(m->world_bounds().centre(), v.position), m);
+    else
+      draw_surface(v, *m);
+  }
+  for (const TextMesh* x : scene.texts)
+    if (camera.sees_layer(x->object().layer()) && !x->text.empty()) blended.emplace_back(distance_to(*x), x);
+  for (const LineRenderer* x : scene.lines)
+    if (camera.sees_layer(x->object().layer())) blended.emplace_back(distance_to(*x), x);
+  for (const ParticleSystem* x : scene.particles)
+    if (camera.sees_layer(x->object().layer()) && !x->particles().empty()) blended.emplace_back(distance_to(*x), x);
+  std::stable_sort(blended.begin(), blended.end(), [](auto& a, auto& b) { return a.first > b.first; });
+
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (auto& [distance, item] : blended)
+    std::visit(
+        [&](auto* x) {
+          using T = std::remove_cvref_t<decltype(*x)>;
+          if constexpr (std::is_same_v<T, MeshRenderer>) draw_surface(v, *x);
+          else if constexpr (std::is_same_v<T, TextMesh>) draw_text(v, *x);
+          else if constexpr (std::is_same_v<T, LineRenderer>) draw_line(v, *x);
+          else draw_particles(v, *x);
+        },
+        item);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::clear(const View& v, glm::ivec4) {
+  GLbitfield bits = 0;
+  Color c = v.camera->background;
+  switch (v.camera->clear) {
+    case CameraClear::skybox: bits = GL_DEPTH_BUFFER_BIT; break;
+    case CameraClear::solid_color: bits = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT; break;
+    case CameraClear::depth: bits = GL_DEPTH_BUFFER_BIT; break;
+    case CameraClear::nothing: break;
+  }
+  glDepthMask(GL_TRUE);
+  glClearColor(c.r, c.g, c.b, 1);
+  if (bits) glClear(bits);
+}
+
+void SceneRenderer::draw_sky(const View& v) {
+  const ShaderProgram& p = shaders_.sky();
+  p.use();
+  p.set("u_inverse_view_projection", glm::inverse(v.view_projection));
+  const RenderSettings& s = *v.settings;
+  p.set("u_sky", rgb(s.sky));
+  p.set("u_horizon", rgb(s.fog ? s.fog_color : s.horizon));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  draw_fullscreen_triangle();
+}
+
+void SceneRenderer::set_fog(const ShaderProgram& p, const View& v) {
+  const RenderSettings& s = *v.settings;
+  p.set("u_fog_mode", s.fog ? (v.quality->pixel_fog ? 2 : 1) : 0);
+  p.set("u_fog_color", rgb(s.fog_color));
+  p.set("u_fog_density", s.fog_density);
+  p.set("u_camera_position", v.position);
+}
+
+void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const MeshRenderer& r) {
+  Bounds b = r.world_bounds();
+  Vec3 centre = b.centre();
+  float reach = glm::length(b.size()) * 0.5f;
+  // The strongest lights that reach the object: directional ones first.
+  std::vector<std::pair<float, const Light*>> ranked;
+  for (const Light* l : v.scene->lights) {
+    if (l->intensity <= 0) continue;
+    if (l->type == LightType::directional) {
+      ranked.emplace_back(1e9f + l->intensity, l);
+      continue;
+    }
+    float d = glm::distance(l->transform().position(), centre) - reach;
+    if (d >= l->range) continue;
+    ranked.emplace_back(l->intensity * (1 - std::max(d, 0.f) / std::max(l->range, 1e-3f)), l);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  int count = std::min({int(ranked.size()), v.quality->lights_per_object, kMaxLights});
+  Vec4 position[kMaxLights], color[kMaxLights], spot[kMaxLights];
+  for (int i = 0; i < count; ++i) {
+    const Light& l = *ranked[i].second;
+    const Transform& t = l.transform();
+    bool directional = l.type == LightType::directional;
+    position[i] = directional ? Vec4{t.forward(), 0} : Vec4{t.position(), 1};
+    color[i] = Vec4{rgb(l.color) * l.intensity, l.range};
+    spot[i] = l.type == LightType::spot
+                  ? Vec4{t.forward(), std::cos(glm::radians(std::clamp(l.spot_angle, 1.f, 179.f) / 2))}
+                  : Vec4{0, 0, 1, -2};
+  }
+  p.set("u_light_count", count);
+  glUniform4fv(p.location("u_light_position[0]"), count, &position[0].x);
+  glUniform4fv(p.location("u_light_color[0]"), count, &color[0].x);
+  glUniform4fv(p.location("u_light_spot[0]"), count, &spot[0].x);
+}
+
+void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
+  const Material& m = r.material;
+  const Shader& shader = m.shader();
+  const ShaderProgram& p = shaders_.surface(shader.kind());
+  p.use();
+  Mat4 model = r.transform().world_matrix();
+  p.set("u_model", model);
+  p.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
+  p.set("u_view_projection", v.view_projection);
+  auto main = m.main_texture();
+  p.set_texture("u_main_tex", 0, (main ? main : Texture::white())->gl_name());
+  p.set("u_main_st", Vec4{m.main_texture_scale(), m.main_texture_offset()});
+  p.set("u_color", m.color());
+  p.set("u_emission", rgb(m.emission()));
+  p.set("u_ambient", rgb(v.settings->ambient));
+  p.set("u_hemisphere", v.quality->hemisphere_ambient ? 1 : 0);
+  set_lights(p, v, r);
+  set_fog(p, v);
+  if (shader.kind() == Shader::Kind::dissolve) {
+    const std::string tex = "_DissolveTex";
+    auto pattern = m.get_texture(tex);
+    p.set_texture("u_dissolve_tex", 1, (pattern ? pattern : Texture::white())->gl_name());
+    p.set("u_dissolve_st", Vec4{m.texture_scale(tex), m.texture_offset(tex)});
+    p.set("u_dissolve_power", m.has_float("_DissolvePower") ? m.get_float("_DissolvePower") : 1.f);
+    p.set("u_dissolve_edge_color", rgb(m.get_color("_DissolveEmissionColor")));
+    p.set("u_dissolve_thickness", m.get_float("_DissolveEmissionThickness"));
+  }
+  if (shader.transparent()) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // A mirroring scale turns the triangles inside out.
+  glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CW : GL_CCW);
+  const GpuMesh& g = meshes_.get(r.drawn_mesh());
+  glBindVertexArray(g.vao.id());
+  glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::begin_sprites(const View& v, bool additive) {
+  const ShaderProgram& p = shaders_.sprite();
+  p.use();
+  p.set("u_view_projection", v.view_projection);
+  set_fog(p, v);
+  if (v.settings->fog) p.set("u_fog_mode", 2);
+  p.set("u_fog_additive", additive ? 1 : 0);
+  p.set("u_round", 0);
+  glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_CULL_FACE);
+  sprites_.clear();
+}
+
+void SceneRenderer::draw_text(const View& v, const TextMesh& t) {
+  TextGeometry g = t.geometry();
+  if (g.quads.empty() || !g.atlas) return;
+  begin_sprites(v, false);
+  // The atlas may have grown while the text was laid out: read its size now.
+  Vec2 atlas_size{float(g.atlas->width()), float(std::max(g.atlas->height(), 1))};
+  Mat4 model = t.transform().world_matrix();
+  auto world = [&](float x, float y) { return Vec3(model * Vec4{x, y, 0, 1}); };
+  Color c = t.color.clamped();
+  for (const TextQuad& q : g.quads) {
+    Vec2 a = q.uv_min / atlas_size, b = q.uv_max / atlas_size;
+    sprites_.add_quad({world(q.min.x, q.min.y), world(q.max.x, q.min.y), world(q.max.x, q.max.y),
+                       world(q.min.x, q.max.y)},
+                      {Vec2{a.x, b.y}, Vec2{b.x, b.y}, Vec2{b.x, a.y}, Vec2{a.x, a.y}}, c.vec());
+  }
+  shaders_.sprite().set_texture("u_texture", 0, atlases_.get(*g.atlas));
+  sprites_.draw();
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::draw_line(const View& v, const LineRenderer& l) {
+  auto [a, b] = l.world_points();
+  Vec3 along = b - a;
+  Vec3 side = glm::cross(along, (a + b) * 0.5f - v.position);
+  if (glm::length(side) < 1e-6f) return;
+  side = glm::normalize(side) * (l.width * 0.5f);
+  begin_sprites(v, false);
+  sprites_.add_quad({a - side, b - side, b + side, a + side},
+                    {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, l.color.clamped().vec());
+  shaders_.sprite().set_texture("u_texture", 0, Texture::white()->gl_name());
+  sprites_.draw();
+  glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::draw_particles(const View& v, const ParticleSystem& s) {
+  begin_sprites(v, s.additive);
+  shaders_.sprite().set("u_round", 1);
+  for (const Particle& p : s.particles()) {
+    Vec3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
+    sprites_.add_quad({p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
+                      {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, s.color_of(p).clamped().vec());
+  }
+  sprites_.draw();
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace hf

@@ -1,0 +1,45 @@
+#pragma once
+// The drawing surface and the display: its size for GUI rectangles, the display's current
+// mode, resolution changes and the cursor lock. Headless runs keep the same values (a 1280x720
+// surface unless told otherwise); with a window the renderer applies the requests and reports
+// the window's real size back.
+#include <vector>
+
+#include "engine/render/window.h"
+
+namespace hf {
+
+using Resolution = DisplayMode;
+
+class Screen {
+ public:
+  // The drawing surface in pixels.
+  static int width();
+  static int height();
+  static bool fullscreen();
+  // The display's mode: the desktop's in a window, the full-screen mode otherwise.
+  static Resolution current_resolution();
+  static std::vector<Resolution> resolutions();
+
+  // Sets the surface size at once; with a window it is resized (or goes full screen at the
+  // nearest display mode, at `refresh_rate` Hz where the display has it) in the next frame.
+  static void set_resolution(int width, int height, bool fullscreen, int refresh_rate = 0);
+
+  // Holds the pointer in the window for mouse look and hides it (play); released in menus.
+  static void set_cursor_locked(bool locked);
+  static bool cursor_locked();
+
+  // ---- kept up to date by the renderer ----
+  struct Request {
+    Resolution mode;
+    bool fullscreen = false;
+  };
+  // The last resolution asked for and not yet applied to the window.
+  static bool take_request(Request& out);
+  static void report_surface(int width, int height, bool fullscreen);
+  static void report_display(Resolution desktop, std::vector<Resolution> modes);
+
+  static void reset();  // back to the headless start-up values (tests)
+};
+
+}  // namespace hf

@@ -1,0 +1,146 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl.h"
+
+namespace hf {
+
+Window::Window() = default;
+Window::~Window() { close(); }
+
+bool Window::open(glm::ivec2 size, bool fullscreen, std::string& error, const std::string& title) {
+  close();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const char* display = std::getenv("DISPLAY");
+    error = (display && *display) || std::getenv("WAYLAND_DISPLAY")
+                ? fmt::format("cannot open a window: {}", SDL_GetError())
+                : "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene draws into its own targets
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.x, size.y, flags);
+  if (!window_) {
+    error = fmt::format("cannot open a window: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = fmt::format("cannot make an OpenGL 3.3 core context: {}", SDL_GetError());
+    close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  if (epoxy_gl_version() < 33) {
+    error = fmt::format("OpenGL 3.3 is needed, the driver offers {}.{}", epoxy_gl_version() / 10,
+                        epoxy_gl_version() % 10);
+    close();
+    return false;
+  }
+  gl::set_context_ready(true);
+  close_requested_ = false;
+  set_vsync(1);
+  return true;
+}
+
+void Window::close() {
+  if (!window_) return;
+  set_mouse_captured(false);
+  gl::set_context_ready(false);
+  if (context_) SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  window_ = nullptr;
+  context_ = nullptr;
+}
+
+void Window::pump_events(Input& input) {
+  glm::ivec2 size = drawable_size();
+  input.set_screen_size(size.x, size.y);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (filter_ && filter_(e)) continue;
+    if (e.type == SDL_QUIT) close_requested_ = true;
+    else feed_sdl_event(input, e);
+  }
+}
+
+glm::ivec2 Window::drawable_size() const {
+  if (!window_) return {0, 0};
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {w, h};
+}
+
+bool Window::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::set_mode(DisplayMode mode, bool fullscreen) {
+  if (!window_ || mode.width <= 0 || mode.height <= 0) return;
+  if (fullscreen) {
+    SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, mode.width, mode.height, mode.refresh_rate, nullptr};
+    SDL_DisplayMode closest;
+    int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (SDL_GetClosestDisplayMode(display, &want, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
+    SDL_SetWindowSize(window_, mode.width, mode.height);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, mode.width, mode.height);
+  }
+}
+
+DisplayMode Window::desktop_mode() const {
+  SDL_DisplayMode m;
+  int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  if (SDL_GetDesktopDisplayMode(display, &m) != 0) return {};
+  return {m.w, m.h, m.refresh_rate};
+}
+
+std::vector<DisplayMode> Window::display_modes() const {
+  std::vector<DisplayMode> out;
+  int display = window_ ? std::max(SDL_GetWindowDisplayIndex(window_), 0) : 0;
+  for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
+    DisplayMode d{m.w, m.h, m.refresh_rate};
+    if (std::find(out.begin(), out.end(), d) == out.end()) out.push_back(d);
+  }
+  return out;
+}
+
+void Window::set_vsync(int count) {
+  if (!window_) return;
+  if (SDL_GL_SetSwapInterval(std::max(count, 0)) != 0 && count > 1) SDL_GL_SetSwapInterval(1);
+}
+
+void Window::set_mouse_captured(bool captured) {
+  if (!window_ || captured == mouse_captured_) return;
+  SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+  mouse_captured_ = captured;
+}
+
+void Window::swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace hf
