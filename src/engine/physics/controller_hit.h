@@ -1,0 +1,24 @@
+#pragma once
+// What the components of a character controller's object hear when a move runs into a
+// collider (on_controller_hit). The pointers are valid for the length of the call.
+#include "engine/core/maths.h"
+
+namespace hf {
+
+class CharacterController;
+class Collider;
+class GameObject;
+class Rigidbody;
+
+struct ControllerHit {
+  CharacterController* controller = nullptr;
+  Collider* collider = nullptr;    // what was hit
+  Rigidbody* rigidbody = nullptr;  // its rigid body, if it has one
+  GameObject* object = nullptr;    // its object
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 1, 0};            // of the surface hit, towards the controller
+  Vec3 move_direction{0, 0, 0};    // of the whole move, unit length
+  float move_length = 0;
+};
+
+}  // namespace hf

@@ -1,0 +1,444 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace hf {
+
+using detail::bt;
+using detail::Entry;
+using detail::EntryKind;
+using detail::hf_vec;
+
+namespace {
+
+bool valid_layer(int layer) {
+  if (layer >= 0 && layer < 32) return true;
+  log_error("physics: layer {} is not a layer (0 to 31)", layer);
+  return false;
+}
+
+// An object on its way out hears nothing more.
+bool doomed(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p->destroy_requested()) return true;
+  return false;
+}
+
+// The components that hear what happens to a collider: those of its object and, when a rigid
+// body on another object carries it, those of the body's object.
+template <class F>
+void tell(const Collider& c, F&& hook) {
+  std::vector<Ref<Component>> listeners;
+  auto gather = [&](const GameObject& o) {
+    for (auto& comp : o.components()) listeners.emplace_back(comp.get());
+  };
+  gather(c.object());
+  if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object());
+  for (auto& r : listeners)
+    if (Component* comp = r.get(); comp && comp->is_active_and_enabled()) hook(*comp);
+}
+
+std::pair<std::uint64_t, std::uint64_t> key_of(const Collider& a, const Collider& b) {
+  return std::minmax(a.serial(), b.serial());
+}
+
+bool alive_in_world(const Ref<Collider>& c) { return c && c->in_world(); }
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::PhysicsWorld>()) {}
+
+PhysicsSystem::~PhysicsSystem() {
+  for (Collider* c : colliders_) c->entry_ = nullptr;
+  for (Rigidbody* b : bodies_) b->entry_ = nullptr;
+}
+
+PhysicsSystem* PhysicsSystem::find() { return Engine::current().system<PhysicsSystem>(); }
+
+PhysicsSystem& PhysicsSystem::current() {
+  if (PhysicsSystem* p = find()) return *p;
+  return static_cast<PhysicsSystem&>(Engine::current().add_system(std::make_unique<PhysicsSystem>()));
+}
+
+// ---------------------------------------------------------------- settings
+
+Vec3 PhysicsSystem::gravity() const { return hf_vec(world_->bullet().getGravity()); }
+
+void PhysicsSystem::set_gravity(Vec3 g) {
+  world_->bullet().setGravity(bt(g));
+  // Sleeping bodies too, so that they fall the new way when they wake.
+  for (Rigidbody* b : bodies_)
+    if (b->entry_ && b->use_gravity()) b->entry_->rigid()->setGravity(bt(g));
+}
+
+void PhysicsSystem::set_layers_collide(int a, int b, bool collide) {
+  if (valid_layer(a) && valid_layer(b)) world_->set_layers_collide(a, b, collide);
+}
+
+bool PhysicsSystem::layers_collide(int a, int b) const {
+  return valid_layer(a) && valid_layer(b) && world_->layers_collide(a, b);
+}
+
+void PhysicsSystem::ignore_collision(Collider& a, Collider& b, bool ignore) {
+  world_->ignore(a, b, ignore);
+  for (Collider* c : {&a, &b})
+    if (c->entry_) world_->refresh_pairs(*c->entry_);
+}
+
+// ---------------------------------------------------------------- components
+
+void PhysicsSystem::add(Collider& c) {
+  if (std::find(colliders_.begin(), colliders_.end(), &c) != colliders_.end()) return;
+  colliders_.push_back(&c);
+  homes_dirty_ = true;
+}
+
+void PhysicsSystem::remove(Collider& c) {
+  leave_home(c);
+  std::erase(colliders_, &c);
+}
+
+void PhysicsSystem::forget(Collider& c) {
+  remove(c);
+  world_->forget(c);
+  std::vector<Ref<Collider>> survivors;
+  for (auto it = trigger_pairs_.begin(); it != trigger_pairs_.end();) {
+    if (it->second.a == &c || it->second.b == &c) {
+      survivors.push_back(it->second.a == &c ? it->second.b : it->second.a);
+      it = trigger_pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(touching_, [&](const PairKey& k) { return k.first == c.serial() || k.second == c.serial(); });
+  // Nothing will be left to name at the next step, so the other side hears of it now.
+  for (auto& s : survivors)
+    if (Collider* other = s.get(); other && !doomed(other->object()))
+      tell(*other, [&](Component& comp) { comp.on_trigger_exit(c); });
+}
+
+void PhysicsSystem::add(Rigidbody& b) {
+  if (std::find(bodies_.begin(), bodies_.end(), &b) != bodies_.end()) return;
+  bodies_.push_back(&b);
+  homes_dirty_ = true;
+}
+
+void PhysicsSystem::remove(Rigidbody& b) {
+  std::erase(bodies_, &b);
+  if (!b.entry_) return;
+  btRigidBody& rb = *b.entry_->rigid();
+  b.velocity_ = hf_vec(rb.getLinearVelocity());
+  b.angular_velocity_ = hf_vec(rb.getAngularVelocity());
+  for (Collider* c : b.entry_->members) c->entry_ = nullptr;
+  world_->remove_entry(*b.entry_);
+  b.entry_ = nullptr;
+  homes_dirty_ = true;
+}
+
+void PhysicsSystem::shape_changed(Collider& c) {
+  // A trigger flag or a shape change may move the collider to another kind of entry.
+  homes_dirty_ = true;
+  if (c.entry_) c.entry_->needs_rebuild = true;
+}
+
+void PhysicsSystem::settings_changed(Rigidbody& b) {
+  if (b.entry_) b.entry_->needs_rebuild = true;
+}
+
+// ---------------------------------------------------------------- keeping up with the scene
+
+void PhysicsSystem::leave_home(Collider& c) {
+  if (!c.entry_) return;
+  Entry& e = *c.entry_;
+  c.entry_ = nullptr;
+  if (e.kind == EntryKind::body) {
+    std::erase(e.members, &c);
+    e.needs_rebuild = true;
+  } else {
+    world_->remove_entry(e);
+  }
+}
+
+void PhysicsSystem::home(Collider& c) {
+  EntryKind kind = EntryKind::fixed;
+  Entry* body = nullptr;
+  if (dynamic_cast<CharacterController*>(&c)) {
+    kind = EntryKind::controller;
+  } else if (c.is_trigger()) {
+    kind = EntryKind::trigger;
+  } else if (Rigidbody* b = c.attached_rigidbody(); b && b->entry_) {
+    kind = EntryKind::body;
+    body = b->entry_;
+  }
+  if (Entry* now = c.entry_) {
+    bool same = kind == EntryKind::body ? now == body : now->kind == kind;
+    if (same) return;
+    leave_home(c);
+  }
+  if (body) {
+    body->members.push_back(&c);
+    body->needs_rebuild = true;
+    c.entry_ = body;
+  } else {
+    Entry& e = world_->add_entry(kind, c.object(), nullptr);
+    e.members.push_back(&c);
+    c.entry_ = &e;
+  }
+}
+
+void PhysicsSystem::rehome_colliders() {
+  homes_dirty_ = false;
+  for (Rigidbody* b : bodies_) {
+    if (b->entry_) continue;
+    b->entry_ = &world_->add_entry(EntryKind::body, b->object(), b);
+    b->entry_->rigid()->setLinearVelocity(bt(b->velocity_));
+    b->entry_->rigid()->setAngularVelocity(bt(b->angular_velocity_));
+  }
+  for (Collider* c : colliders_) home(*c);
+}
+
+void PhysicsSystem::sync_entry(Entry& e) {
+  Transform& t = e.owner->transform();
+  if (!e.needs_rebuild && e.seen_layer != e.owner->layer()) {
+    e.seen_layer = e.owner->layer();
+    world_->refresh_pairs(e);
+  }
+  if (!e.needs_rebuild && e.kind == EntryKind::body && world_->members_moved(e)) e.needs_rebuild = true;
+  if (!e.needs_rebuild && t.version() != e.seen_version) {
+    if (t.lossy_scale() != e.seen_scale) {
+      e.needs_rebuild = true;
+    } else {
+      world_->place(e, {t.position(), t.rotation()});
+      e.seen_version = t.version();
+    }
+  }
+  if (e.needs_rebuild) world_->rebuild(e);
+}
+
+void PhysicsSystem::sync() {
+  if (homes_dirty_) rehome_colliders();
+  for (auto& e : world_->entries()) sync_entry(*e);
+}
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsSystem::apply_forces(double step) {
+  velocity_before_step_.clear();
+  for (Rigidbody* b : bodies_) {
+    Vec3 force = std::exchange(b->pending_force_, Vec3(0));
+    Vec3 torque = std::exchange(b->pending_torque_, Vec3(0));
+    Entry* e = b->entry_;
+    if (!e || !e->dynamic()) continue;
+    btRigidBody& rb = *e->rigid();
+    if (force != Vec3(0) || torque != Vec3(0)) {
+      rb.activate(true);
+      rb.applyCentralForce(bt(force));
+      rb.applyTorque(bt(torque));
+    }
+    if (rb.isActive()) {
+      float s = static_cast<float>(step);
+      rb.setLinearVelocity(rb.getLinearVelocity() * std::max(0.0f, 1 - b->drag() * s));
+      rb.setAngularVelocity(rb.getAngularVelocity() * std::max(0.0f, 1 - b->angular_drag() * s));
+    }
+    velocity_before_step_[e] = hf_vec(rb.getLinearVelocity());
+  }
+}
+
+void PhysicsSystem::write_back_bodies() {
+  for (Rigidbody* b : bodies_) {
+    Entry* e = b->entry_;
+    if (!e || !e->dynamic() || !e->rigid()->isActive()) continue;
+    btRigidBody& rb = *e->rigid();
+    btVector3 w = rb.getAngularVelocity();
+    if (w.length() > b->max_angular_velocity()) rb.setAngularVelocity(w.normalized() * b->max_angular_velocity());
+    Pose pose = detail::hf_pose(rb.getWorldTransform());
+    Transform& t = b->transform();
+    t.set_position(pose.position);
+    t.set_rotation(pose.rotation);
+    e->seen_version = t.version();
+    for (size_t i = 0; i < e->members.size(); ++i) e->member_states[i].version = e->members[i]->transform().version();
+  }
+}
+
+void PhysicsSystem::physics_step(double step) {
+  sync();
+  apply_forces(step);
+  world_->bullet().stepSimulation(static_cast<btScalar>(step), 0, static_cast<btScalar>(step));
+  write_back_bodies();
+  report_triggers();
+  report_collisions();
+}
+
+// Pairs with a trigger on one side. Level geometry (colliders without a rigid body) does not
+// set triggers off; rigid bodies, character controllers and other triggers do.
+void PhysicsSystem::report_triggers() {
+  std::map<PairKey, Pair> now;
+  for (auto& e : world_->entries()) {
+    if (e->kind != EntryKind::trigger || e->members.empty()) continue;
+    Collider* trigger = e->members.front();
+    auto counts = [&](const Collider& o) {
+      return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
+    };
+    for (Collider* other : world_->overlapping(*e, counts)) {
+      Collider* a = trigger->serial() < other->serial() ? trigger : other;
+      Collider* b = a == trigger ? other : trigger;
+      PairKey key = key_of(*a, *b);
+      now.try_emplace(key, Pair{key, a, b});
+    }
+  }
+  std::vector<Pair> exits, enters, stays;
+  for (auto& [k, p] : trigger_pairs_)
+    if (!now.contains(k)) exits.push_back(p);
+  for (auto& [k, p] : now) (trigger_pairs_.contains(k) ? stays : enters).push_back(p);
+
+  // Leaving first, so that a step from one volume into the next reads in order.
+  for (Pair& p : exits) {
+    trigger_pairs_.erase(p.key);
+    if (!p.a || !p.b) continue;
+    tell(*p.a, [&](Component& c) { c.on_trigger_exit(*p.b); });
+    tell(*p.b, [&](Component& c) { c.on_trigger_exit(*p.a); });
+  }
+  for (Pair& p : enters) {
+    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
+    trigger_pairs_[p.key] = p;
+    tell(*p.a, [&](Component& c) { c.on_trigger_enter(*p.b); });
+    tell(*p.b, [&](Component& c) { c.on_trigger_enter(*p.a); });
+  }
+  for (Pair& p : stays) {
+    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
+    tell(*p.a, [&](Component& c) { c.on_trigger_stay(*p.b); });
+    tell(*p.b, [&](Component& c) { c.on_trigger_stay(*p.a); });
+  }
+}
+
+void PhysicsSystem::report_collisions() {
+  struct Touch {
+    Ref<Collider> a, b;
+    const Entry* ea = nullptr;
+    const Entry* eb = nullptr;
+    std::vector<ContactPoint> contacts;  // as seen from a
+  };
+  auto velocity_of = [&](const Entry& e) -> Vec3 {
+    if (auto it = velocity_before_step_.find(&e); it != velocity_before_step_.end()) return it->second;
+    if (e.kind == EntryKind::body) return hf_vec(e.rigid()->getLinearVelocity());
+    if (e.kind == EntryKind::controller) return static_cast<CharacterController*>(e.members.front())->velocity();
+    return Vec3(0);
+  };
+
+  std::map<PairKey, Touch> now;
+  btDispatcher& dispatcher = *world_->bullet().getDispatcher();
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+    auto* e0 = static_cast<const Entry*>(m.getBody0()->getUserPointer());
+    auto* e1 = static_cast<const Entry*>(m.getBody1()->getUserPointer());
+    if (!e0 || !e1) continue;
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+      const btManifoldPoint& pt = m.getContactPoint(j);
+      Collider* c0 = e0->collider_at(pt.m_index0);
+      Collider* c1 = e1->collider_at(pt.m_index1);
+      if (!c0 || !c1) continue;
+      bool swapped = c1->serial() < c0->serial();
+      Touch& t = now[key_of(*c0, *c1)];
+      if (!t.a) t = {swapped ? c1 : c0, swapped ? c0 : c1, swapped ? e1 : e0, swapped ? e0 : e1, {}};
+      Vec3 point = (hf_vec(pt.getPositionWorldOnA()) + hf_vec(pt.getPositionWorldOnB())) * 0.5f;
+      Vec3 normal = hf_vec(pt.m_normalWorldOnB);  // pushes body 0 away from body 1
+      t.contacts.push_back({point, swapped ? -normal : normal, t.a.get(), t.b.get()});
+    }
+  }
+
+  std::set<PairKey> keys;
+  for (auto& [k, t] : now) keys.insert(k);
+  std::vector<Touch*> fresh;
+  for (auto& [k, t] : now)
+    if (!touching_.contains(k)) fresh.push_back(&t);
+  touching_ = std::move(keys);
+
+  for (Touch* t : fresh) {
+    if (!alive_in_world(t->a) || !alive_in_world(t->b)) continue;
+    Collider& a = *t->a;
+    Collider& b = *t->b;
+    Vec3 relative = velocity_of(*t->ea) - velocity_of(*t->eb);
+    Collision seen_by_a{&b, &b.object(), b.attached_rigidbody(), t->contacts, relative};
+    Collision seen_by_b{&a, &a.object(), a.attached_rigidbody(), {}, -relative};
+    for (const ContactPoint& p : t->contacts) seen_by_b.contacts.push_back({p.point, -p.normal, &b, &a});
+    tell(a, [&](Component& c) { c.on_collision(seen_by_a); });
+    if (t->b) tell(b, [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
+  }
+}
+
+// ---------------------------------------------------------------- queries
+
+std::vector<Collider*> PhysicsSystem::inside(Vec3 point) const {
+  btSphereShape speck(1e-4f);
+  return world_->overlapping(speck, Pose{point}, [](const Collider&) { return true; });
+}
+
+namespace {
+
+detail::ColliderFilter query_filter(LayerMask mask, QueryTriggers triggers,
+                                    const std::vector<Collider*>& skip) {
+  return [mask, triggers, &skip](const Collider& c) {
+    return mask.has(c.object().layer()) && (triggers == QueryTriggers::hit || !c.is_trigger()) &&
+           std::find(skip.begin(), skip.end(), &c) == skip.end();
+  };
+}
+
+// Very long rays ("as far as the eye sees") are cut where floats still hold a position.
+constexpr float kFarthest = 100000;
+
+}  // namespace
+
+std::optional<RayHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float max_distance,
+                                             LayerMask mask, QueryTriggers triggers) {
+  if (!(max_distance > 0) || glm::length(direction) < 1e-8f) return std::nullopt;
+  sync();
+  float reach = std::min(max_distance, kFarthest);
+  Vec3 d = glm::normalize(direction);
+  std::vector<Collider*> skip = inside(origin);
+  auto hit = world_->ray(origin, origin + d * reach, query_filter(mask, triggers, skip));
+  if (!hit) return std::nullopt;
+  return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
+}
+
+std::optional<RayHit> PhysicsSystem::spherecast(Vec3 origin, float radius, Vec3 direction,
+                                                float max_distance, LayerMask mask,
+                                                QueryTriggers triggers) {
+  if (glm::length(direction) < 1e-8f || !(radius > 0)) return std::nullopt;
+  sync();
+  Vec3 d = glm::normalize(direction);
+  std::vector<Collider*> skip = inside(origin);
+  auto accept = query_filter(mask, triggers, skip);
+  btSphereShape ball(radius);
+  // Starting against a blocker counts as blocked where we stand.
+  std::vector<Collider*> touching = world_->overlapping(ball, Pose{origin}, accept);
+  if (!touching.empty()) {
+    Collider* c = touching.front();
+    Vec3 p = c->closest_point(origin);
+    Vec3 away = origin - p;
+    return RayHit{c, p, glm::length(away) > 1e-6f ? glm::normalize(away) : -d, 0};
+  }
+  if (!(max_distance > 0)) return std::nullopt;
+  float reach = std::min(max_distance, kFarthest);
+  auto hit = world_->sweep(ball, Pose{origin}, origin + d * reach, accept);
+  if (!hit) return std::nullopt;
+  return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
+}
+
+std::vector<Collider*> PhysicsSystem::overlap_sphere(Vec3 center, float radius, LayerMask mask,
+                                                     QueryTriggers triggers) {
+  if (!(radius > 0)) return {};
+  sync();
+  std::vector<Collider*> none;
+  btSphereShape ball(radius);
+  return world_->overlapping(ball, Pose{center}, query_filter(mask, triggers, none));
+}
+
+}  // namespace hf

@@ -1,0 +1,427 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+
+namespace hf::detail {
+
+namespace {
+
+constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
+constexpr float kFriction = 0.6f;
+
+Entry* entry_of(const btCollisionObject* o) {
+  return o ? static_cast<Entry*>(o->getUserPointer()) : nullptr;
+}
+
+std::unique_ptr<btCollisionShape> make_shape(const ShapePiece& piece) {
+  constexpr float tiny = 1e-4f;
+  switch (piece.kind) {
+    case ShapePiece::Kind::box:
+      return std::make_unique<btBoxShape>(bt(glm::max(piece.half_extents, Vec3(tiny))));
+    case ShapePiece::Kind::sphere:
+      return std::make_unique<btSphereShape>(std::max(piece.radius, tiny));
+    case ShapePiece::Kind::capsule:
+      return std::make_unique<btCapsuleShape>(std::max(piece.radius, tiny), 2 * piece.half_segment);
+  }
+  return nullptr;
+}
+
+Pose pose_of(const GameObject& o) { return {o.transform().position(), o.transform().rotation()}; }
+
+std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collider& b) {
+  return std::minmax(a.serial(), b.serial());
+}
+
+}  // namespace
+
+bool Entry::dynamic() const { return kind == EntryKind::body && body && !body->is_kinematic(); }
+
+Collider* Entry::collider_at(int child) const {
+  if (child < 0 || child >= static_cast<int>(child_collider.size())) return nullptr;
+  return child_collider[child];
+}
+
+// Decides which broadphase pairs the simulation works on: only pairs with a dynamic body,
+// never triggers (they are tested on their own), and only what the layers and ignore list allow.
+class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
+ public:
+  explicit PairFilter(const PhysicsWorld& w) : world_(w) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    const Entry* a = entry_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
+    const Entry* b = entry_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    if (!a || !b) return false;
+    if (a->kind == EntryKind::trigger || b->kind == EntryKind::trigger) return false;
+    if (!a->dynamic() && !b->dynamic()) return false;
+    return world_.entries_may_touch(*a, *b);
+  }
+
+ private:
+  const PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())),
+      filter_(std::make_unique<PairFilter>(*this)) {
+  world_->setGravity({0, -9.81f, 0});
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  // Static pieces are re-boxed when they move, not every step.
+  world_->setForceUpdateAllAabbs(false);
+  layer_masks_.fill(0xffffffffu);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& e : entries_)
+    if (e->in_bullet) world_->removeCollisionObject(e->object.get());
+}
+
+Entry& PhysicsWorld::add_entry(EntryKind kind, GameObject& owner, Rigidbody* body) {
+  auto entry = std::make_unique<Entry>();
+  entry->kind = kind;
+  entry->owner = &owner;
+  entry->body = body;
+  entry->compound = std::make_unique<btCompoundShape>();
+  if (kind == EntryKind::body) {
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, entry->compound.get());
+    entry->object = std::make_unique<btRigidBody>(info);
+  } else {
+    entry->object = std::make_unique<btCollisionObject>();
+    entry->object->setCollisionShape(entry->compound.get());
+  }
+  entry->object->setUserPointer(entry.get());
+  entry->object->setFriction(kFriction);
+  entries_.push_back(std::move(entry));
+  return *entries_.back();
+}
+
+void PhysicsWorld::remove_entry(Entry& entry) {
+  remove_from_bullet(entry);
+  std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
+}
+
+void PhysicsWorld::add_to_bullet(Entry& entry) {
+  if (entry.in_bullet) return;
+  if (btRigidBody* rb = entry.rigid())
+    world_->addRigidBody(rb, kAllGroups, kAllGroups);
+  else
+    world_->addCollisionObject(entry.object.get(), kAllGroups, kAllGroups);
+  entry.in_bullet = true;
+}
+
+void PhysicsWorld::remove_from_bullet(Entry& entry) {
+  if (!entry.in_bullet) return;
+  btVector3 min, max;
+  entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
+  world_->removeCollisionObject(entry.object.get());
+  entry.in_bullet = false;
+  wake_bodies_in(min, max);
+}
+
+void PhysicsWorld::rebuild(Entry& entry) {
+  remove_from_bullet(entry);
+  Pose owner_pose = pose_of(*entry.owner);
+  Pose to_owner = owner_pose.inverse();
+  auto compound = std::make_unique<btCompoundShape>();
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  entry.child_collider.clear();
+  entry.member_states.clear();
+  for (Collider* c : entry.members) {
+    Pose in_owner = to_owner.then(c->pose());
+    entry.member_states.push_back({c->transform().version(), in_owner, c->transform().lossy_scale()});
+    for (const ShapePiece& piece : c->pieces()) {
+      shapes.push_back(make_shape(piece));
+      compound->addChildShape(bt(in_owner.then({piece.center, piece.rotation})), shapes.back().get());
+      entry.child_collider.push_back(c);
+    }
+  }
+  entry.object->setCollisionShape(compound.get());
+  entry.compound = std::move(compound);
+  entry.shapes = std::move(shapes);
+  entry.object->setWorldTransform(bt(owner_pose));
+
+  int flags = entry.object->getCollisionFlags() &
+              ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  switch (entry.kind) {
+    case EntryKind::fixed:
+      entry.object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+      entry.object->forceActivationState(ISLAND_SLEEPING);
+      break;
+    case EntryKind::trigger:
+      entry.object->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+      entry.object->forceActivationState(ISLAND_SLEEPING);
+      break;
+    case EntryKind::controller:
+      // Active, so that a crate it walks into wakes up.
+      entry.object->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+      entry.object->forceActivationState(DISABLE_DEACTIVATION);
+      break;
+    case EntryKind::body:
+      entry.object->setCollisionFlags(flags);
+      configure_body(entry);
+      break;
+  }
+  add_to_bullet(entry);
+  if (entry.kind == EntryKind::body && !entry.body->use_gravity()) entry.rigid()->setGravity({0, 0, 0});
+  world_->updateSingleAabb(entry.object.get());
+  entry.needs_rebuild = false;
+  entry.seen_version = entry.owner->transform().version();
+  entry.seen_scale = entry.owner->transform().lossy_scale();
+  entry.seen_layer = entry.owner->layer();
+}
+
+bool PhysicsWorld::members_moved(Entry& entry) const {
+  Pose to_owner = pose_of(*entry.owner).inverse();
+  for (size_t i = 0; i < entry.members.size(); ++i) {
+    const Collider& c = *entry.members[i];
+    Entry::Member& m = entry.member_states[i];
+    if (&c.object() == entry.owner || c.transform().version() == m.version) continue;
+    Pose now = to_owner.then(c.pose());
+    constexpr float eps = 1e-5f;
+    if (glm::any(glm::greaterThan(glm::abs(now.position - m.in_owner.position), Vec3(eps))) ||
+        std::abs(glm::dot(now.rotation, m.in_owner.rotation)) < 1 - eps ||
+        c.transform().lossy_scale() != m.scale)
+      return true;
+    m.version = c.transform().version();
+  }
+  return false;
+}
+
+void PhysicsWorld::configure_body(Entry& entry) {
+  btRigidBody& rb = *entry.rigid();
+  const Rigidbody& body = *entry.body;
+  rb.setInterpolationWorldTransform(rb.getWorldTransform());
+  if (body.is_kinematic()) {
+    rb.setMassProps(0, {0, 0, 0});
+    rb.setCollisionFlags((rb.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                         btCollisionObject::CF_KINEMATIC_OBJECT);
+    rb.forceActivationState(DISABLE_DEACTIVATION);
+    rb.setLinearVelocity({0, 0, 0});
+    rb.setAngularVelocity({0, 0, 0});
+  } else {
+    float mass = std::max(body.mass(), 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (entry.compound->getNumChildShapes() > 0) entry.compound->calculateLocalInertia(mass, inertia);
+    rb.setMassProps(mass, inertia);
+    rb.updateInertiaTensor();
+    rb.forceActivationState(ACTIVE_TAG);
+    rb.setDeactivationTime(0);
+    // Fast small bodies (projectiles) are swept so that they do not tunnel through walls.
+    btVector3 min, max;
+    entry.compound->getAabb(btTransform::getIdentity(), min, max);
+    float smallest = (max - min).minAxis() * 0.5f;
+    if (entry.compound->getNumChildShapes() > 0 && smallest > 0) {
+      rb.setCcdMotionThreshold(smallest * 0.5f);
+      rb.setCcdSweptSphereRadius(smallest * 0.8f);
+    }
+  }
+  Constraints c = body.constraints();
+  rb.setLinearFactor({c.has(Constraints::position_x) ? 0.f : 1.f, c.has(Constraints::position_y) ? 0.f : 1.f,
+                      c.has(Constraints::position_z) ? 0.f : 1.f});
+  rb.setAngularFactor({c.has(Constraints::rotation_x) ? 0.f : 1.f, c.has(Constraints::rotation_y) ? 0.f : 1.f,
+                       c.has(Constraints::rotation_z) ? 0.f : 1.f});
+  rb.setDamping(0, 0);  // drag is applied by the system, the way designers tune it
+  int flags = rb.getFlags();
+  rb.setFlags(body.use_gravity() ? flags & ~BT_DISABLE_WORLD_GRAVITY : flags | BT_DISABLE_WORLD_GRAVITY);
+}
+
+void PhysicsWorld::place(Entry& entry, const Pose& pose) {
+  btCollisionObject& o = *entry.object;
+  bool wakes = entry.kind == EntryKind::fixed && entry.in_bullet;
+  btVector3 min, max;
+  if (wakes) o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
+  o.setWorldTransform(bt(pose));
+  if (btRigidBody* rb = entry.rigid(); rb && entry.dynamic()) {
+    rb->setInterpolationWorldTransform(rb->getWorldTransform());
+    rb->activate(true);
+  }
+  if (!entry.in_bullet) return;
+  world_->updateSingleAabb(&o);
+  if (wakes) {
+    wake_bodies_in(min, max);
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
+    wake_bodies_in(min, max);
+  }
+}
+
+void PhysicsWorld::refresh_pairs(Entry& entry) {
+  if (!entry.in_bullet) return;
+  remove_from_bullet(entry);
+  add_to_bullet(entry);
+  if (entry.kind == EntryKind::body && !entry.body->use_gravity()) entry.rigid()->setGravity({0, 0, 0});
+}
+
+void PhysicsWorld::refresh_all_pairs() {
+  for (auto& e : entries_) refresh_pairs(*e);
+}
+
+void PhysicsWorld::wake_bodies_in(const btVector3& min, const btVector3& max) {
+  struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      if (Entry* e = entry_of(o); e && e->dynamic()) o->activate(true);
+      return true;
+    }
+  } waker;
+  broadphase_->aabbTest(min, max, waker);
+}
+
+void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
+  auto set = [&](int x, int y) {
+    if (collide)
+      layer_masks_[x] |= 1u << y;
+    else
+      layer_masks_[x] &= ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+  refresh_all_pairs();
+}
+
+void PhysicsWorld::ignore(const Collider& a, const Collider& b, bool on) {
+  if (on)
+    ignored_.insert(pair_key(a, b));
+  else
+    ignored_.erase(pair_key(a, b));
+}
+
+bool PhysicsWorld::ignored(const Collider& a, const Collider& b) const {
+  return !ignored_.empty() && ignored_.contains(pair_key(a, b));
+}
+
+void PhysicsWorld::forget(const Collider& c) {
+  std::erase_if(ignored_, [&](const auto& k) { return k.first == c.serial() || k.second == c.serial(); });
+}
+
+bool PhysicsWorld::may_touch(const Collider& a, const Collider& b) const {
+  return layers_collide(a.object().layer(), b.object().layer()) && !ignored(a, b);
+}
+
+bool PhysicsWorld::entries_may_touch(const Entry& a, const Entry& b) const {
+  if (!layers_collide(a.owner->layer(), b.owner->layer())) return false;
+  if (ignored_.empty()) return true;
+  for (const Collider* x : a.members)
+    for (const Collider* y : b.members)
+      if (ignored(*x, *y)) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------- queries
+
+std::optional<RawHit> PhysicsWorld::ray(Vec3 from, Vec3 to, const ColliderFilter& accept) const {
+  struct Closest : btCollisionWorld::ClosestRayResultCallback {
+    Closest(Vec3 a, Vec3 b, const ColliderFilter& f) : ClosestRayResultCallback(bt(a), bt(b)), accept(f) {}
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+      Entry* e = entry_of(r.m_collisionObject);
+      Collider* c = e ? e->collider_at(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
+      if (!c || !accept(*c)) return m_closestHitFraction;
+      hit = c;
+      return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
+    }
+    const ColliderFilter& accept;
+    Collider* hit = nullptr;
+  } cb(from, to, accept);
+  if (from == to) return std::nullopt;
+  world_->rayTest(bt(from), bt(to), cb);
+  if (!cb.hit) return std::nullopt;
+  return RawHit{cb.hit, hf_vec(cb.m_hitPointWorld), glm::normalize(hf_vec(cb.m_hitNormalWorld)),
+                cb.m_closestHitFraction};
+}
+
+std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose& from, Vec3 to,
+                                          const ColliderFilter& accept) const {
+  struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+    Closest(Vec3 a, Vec3 b, const ColliderFilter& f)
+        : ClosestConvexResultCallback(bt(a), bt(b)), accept(f), direction(bt(b - a)) {}
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+      Entry* e = entry_of(r.m_hitCollisionObject);
+      Collider* c = e ? e->collider_at(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
+      if (!c || !accept(*c)) return m_closestHitFraction;
+      btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      // A surface we are already leaving does not stop us.
+      if (n.dot(direction) >= 0) return m_closestHitFraction;
+      hit = c;
+      return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);
+    }
+    const ColliderFilter& accept;
+    btVector3 direction;
+    Collider* hit = nullptr;
+  } cb(from.position, to, accept);
+  if (from.position == to) return std::nullopt;
+  world_->convexSweepTest(&shape, bt(from), btTransform(bt(from.rotation), bt(to)), cb);
+  if (!cb.hit) return std::nullopt;
+  return RawHit{cb.hit, hf_vec(cb.m_hitPointWorld), glm::normalize(hf_vec(cb.m_hitNormalWorld)),
+                cb.m_closestHitFraction};
+}
+
+std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
+                                                 Vec3* push) const {
+  struct Gather : btCollisionWorld::ContactResultCallback {
+    Gather(const btCollisionObject& p, const ColliderFilter& f) : probe(p), accept(f) {}
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+      bool probe_first = w0->getCollisionObject() == &probe;
+      const btCollisionObject* other = probe_first ? w1->getCollisionObject() : w0->getCollisionObject();
+      Entry* e = entry_of(other);
+      Collider* c = e ? e->collider_at(probe_first ? i1 : i0) : nullptr;
+      if (!c || cp.getDistance() > 0 || !accept(*c)) return 0;
+      float depth = -cp.getDistance();
+      btVector3 away = probe_first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+      Vec3 push = hf_vec(away) * depth;
+      auto it = std::find_if(deepest.begin(), deepest.end(), [c](const auto& d) { return d.first == c; });
+      if (it == deepest.end())
+        deepest.emplace_back(c, push);
+      else if (depth > glm::length(it->second))
+        it->second = push;
+      return 0;
+    }
+    const btCollisionObject& probe;
+    const ColliderFilter& accept;
+    std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
+  } cb(probe, accept);
+  const_cast<btDiscreteDynamicsWorld&>(*world_).contactTest(&probe, cb);
+  std::sort(cb.deepest.begin(), cb.deepest.end(),
+            [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
+  std::vector<Collider*> out;
+  Vec3 sum{0, 0, 0};
+  for (auto& [c, v] : cb.deepest) {
+    out.push_back(c);
+    sum += v;
+  }
+  if (push) *push = sum;
+  return out;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const Pose& pose,
+                                                 const ColliderFilter& accept) const {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(bt(pose));
+  return contacts_of(probe, accept, nullptr);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapping(Entry& entry, const ColliderFilter& accept) const {
+  return contacts_of(*entry.object, accept, nullptr);
+}
+
+Vec3 PhysicsWorld::penetration_push(const btCollisionShape& shape, const Pose& pose,
+                                    const ColliderFilter& accept) const {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+  probe.setWorldTransform(bt(pose));
+  Vec3 push{0, 0, 0};
+  contacts_of(probe, accept, &push);
+  return push;
+}
+
+}  // namespace hf::detail

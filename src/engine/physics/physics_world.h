@@ -1,0 +1,143 @@
+#pragma once
+// The Bullet side of the physics module: one collision world with its entries, the pair
+// filter (layer matrix, ignored pairs) and the raw queries. Only the physics module includes
+// this header; everything else talks to PhysicsSystem and the components.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+namespace hf {
+
+class GameObject;
+class Rigidbody;
+
+namespace detail {
+
+inline btVector3 bt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 hf_vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat hf_quat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform bt(const Pose& p) { return btTransform(bt(p.rotation), bt(p.position)); }
+inline Pose hf_pose(const btTransform& t) { return {hf_vec(t.getOrigin()), hf_quat(t.getRotation())}; }
+
+enum class EntryKind {
+  fixed,       // a collider without a rigid body: level geometry, moved only by its Transform
+  trigger,     // a trigger volume: detects overlaps, never blocks
+  body,        // a rigid body with every solid collider it carries
+  controller,  // a character controller's capsule: an obstacle that moves itself
+};
+
+// One object of the Bullet world. Its shape is a compound of the pieces of its colliders, so
+// a hit on child `i` names the collider `child_collider[i]`.
+struct Entry {
+  EntryKind kind = EntryKind::fixed;
+  GameObject* owner = nullptr;  // its Transform places the entry
+  Rigidbody* body = nullptr;    // kind body
+  std::vector<Collider*> members;
+  std::vector<Collider*> child_collider;
+  std::unique_ptr<btCompoundShape> compound;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::unique_ptr<btCollisionObject> object;
+  bool in_bullet = false;
+  bool needs_rebuild = true;
+  // What the world last saw of the Transforms, so that outside moves are noticed.
+  unsigned long seen_version = 0;
+  Vec3 seen_scale{1, 1, 1};
+  struct Member {
+    unsigned long version = 0;
+    Pose in_owner;  // where the collider sits on the body
+    Vec3 scale{1, 1, 1};
+  };
+  std::vector<Member> member_states;  // index for index with members
+  int seen_layer = 0;
+
+  btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+  bool dynamic() const;  // a body that the simulation moves
+  Collider* collider_at(int child) const;
+};
+
+struct RawHit {
+  Collider* collider = nullptr;
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 0, 0};
+  float fraction = 0;  // of the way from start to end
+};
+
+// Decides, per collider, what a query may report.
+using ColliderFilter = std::function<bool(const Collider&)>;
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+
+  btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+  Entry& add_entry(EntryKind kind, GameObject& owner, Rigidbody* body);
+  void remove_entry(Entry& entry);
+  const std::vector<std::unique_ptr<Entry>>& entries() const { return entries_; }
+  // Rebuilds the shape from the members' pieces and places the entry at its owner's pose.
+  void rebuild(Entry& entry);
+  // True when a collider carried by a body has moved or rescaled on it since the last build.
+  bool members_moved(Entry& entry) const;
+  void place(Entry& entry, const Pose& pose);
+  // Forgets the entry's pairs, so the filter judges them again.
+  void refresh_pairs(Entry& entry);
+  void refresh_all_pairs();
+  // Sleeping bodies near `box` wake up (their support moved or went away).
+  void wake_bodies_in(const btVector3& min, const btVector3& max);
+
+  // ---- what may touch what ----
+  bool layers_collide(int a, int b) const { return (layer_masks_[a] >> b) & 1u; }
+  void set_layers_collide(int a, int b, bool collide);
+  void ignore(const Collider& a, const Collider& b, bool ignore);
+  bool ignored(const Collider& a, const Collider& b) const;
+  void forget(const Collider& c);  // drops its ignored pairs when it is destroyed
+  // Two colliders may meet: their layers collide and the pair is not ignored.
+  bool may_touch(const Collider& a, const Collider& b) const;
+  bool entries_may_touch(const Entry& a, const Entry& b) const;
+
+  // ---- raw queries (no pose syncing: the system does that first) ----
+  std::optional<RawHit> ray(Vec3 from, Vec3 to, const ColliderFilter& accept) const;
+  std::optional<RawHit> sweep(const btConvexShape& shape, const Pose& from, Vec3 to,
+                              const ColliderFilter& accept) const;
+  // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
+  std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
+                                     const ColliderFilter& accept) const;
+  // The same for an entry of the world (its own colliders excluded).
+  std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept) const;
+  // Deepest push that takes the shape out of everything accepted, summed over colliders.
+  Vec3 penetration_push(const btCollisionShape& shape, const Pose& pose,
+                        const ColliderFilter& accept) const;
+
+ private:
+  class PairFilter;
+  void add_to_bullet(Entry& entry);
+  void remove_from_bullet(Entry& entry);
+  void configure_body(Entry& entry);
+  std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
+                                     Vec3* push) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<PairFilter> filter_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::array<std::uint32_t, 32> layer_masks_;
+  std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
+};
+
+}  // namespace detail
+}  // namespace hf
