@@ -7,8 +7,8 @@ namespace hf {
 
 class Bloom final : public ImageEffect {
  public:
-  float threshold = 0.75f;  // brightness where glow begins
-  float intensity = 0.8f;
+  float threshold = 0.7f;  // brightness where glow begins
+  float intensity = 1.0f;
   float radius = 1.5f;
 
   EffectSlot slot() const override { return EffectSlot::bloom; }

@@ -9,8 +9,8 @@ namespace hf {
 
 class ColorGrading final : public ImageEffect {
  public:
-  float exposure = 1.05f;
-  float saturation = 0.55f;
+  float exposure = 1.0f;
+  float saturation = 0.45f;
   float contrast = 1.15f;
   Color tint{0.86f, 0.95f, 1.08f, 1};     // multiplies the picture
   Color shadows{0.01f, 0.03f, 0.045f, 1};  // added to the darks

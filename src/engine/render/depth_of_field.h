@@ -9,7 +9,7 @@ namespace hf {
 class DepthOfField final : public ImageEffect {
  public:
   float focal_distance = 2.5f;  // metres
-  float focal_range = 2;        // metres either side that stay sharp
+  float focal_range = 1;        // metres either side that stay sharp
   float max_blur = 6;           // disc radius in pixels of a 720-line picture
 
   EffectSlot slot() const override { return EffectSlot::depth_of_field; }

@@ -9,6 +9,12 @@ void delete_framebuffer(GLuint id) { glDeleteFramebuffers(1, &id); }
 void delete_renderbuffer(GLuint id) { glDeleteRenderbuffers(1, &id); }
 void delete_program(GLuint id) { glDeleteProgram(id); }
 
+void bind_texture_for_setup(GLuint texture) {
+  constexpr int kSetupUnit = 15;
+  glActiveTexture(GL_TEXTURE0 + kSetupUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 Buffer make_buffer() {
   GLuint id = 0;
   glGenBuffers(1, &id);

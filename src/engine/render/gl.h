@@ -59,6 +59,10 @@ using Framebuffer = Handle<delete_framebuffer>;
 using Renderbuffer = Handle<delete_renderbuffer>;
 using ProgramName = Handle<delete_program>;
 
+// Binds a texture for uploading or setting parameters on a unit no shader reads, so making
+// or filling a texture never disturbs the textures bound for a draw.
+void bind_texture_for_setup(GLuint texture);
+
 Buffer make_buffer();
 VertexArray make_vertex_array();
 TextureName make_texture();

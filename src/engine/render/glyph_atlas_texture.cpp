@@ -11,7 +11,7 @@ GLuint GlyphAtlasTextures::get(const GlyphAtlas& atlas) {
   if (e.texture && e.version == atlas.version()) return e.texture.id();
   if (!e.texture) {
     e.texture = gl::make_texture();
-    glBindTexture(GL_TEXTURE_2D, e.texture.id());
+    gl::bind_texture_for_setup(e.texture.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -19,7 +19,7 @@ GLuint GlyphAtlasTextures::get(const GlyphAtlas& atlas) {
     GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
   }
-  glBindTexture(GL_TEXTURE_2D, e.texture.id());
+  gl::bind_texture_for_setup(e.texture.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   int w = atlas.width(), h = std::max(atlas.height(), 1);
   static const std::uint8_t blank = 0;

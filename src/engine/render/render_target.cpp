@@ -6,7 +6,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool with_depth) : size_(glm::max(si
   fbo_ = gl::make_framebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_.id());
   color_ = gl::make_texture();
-  glBindTexture(GL_TEXTURE_2D, color_.id());
+  gl::bind_texture_for_setup(color_.id());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, size_.x, size_.y, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -15,7 +15,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool with_depth) : size_(glm::max(si
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
   if (with_depth) {
     depth_ = gl::make_texture();
-    glBindTexture(GL_TEXTURE_2D, depth_.id());
+    gl::bind_texture_for_setup(depth_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_.x, size_.y, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -38,7 +38,7 @@ const std::shared_ptr<const Texture>& Texture::white() {
 GLuint Texture::gl_name() const {
   if (gl_ && gl_generation_ == gl::context_generation()) {
     if (gl_filter_level_ != g_filtering_version) {
-      glBindTexture(GL_TEXTURE_2D, gl_.id());
+      gl::bind_texture_for_setup(gl_.id());
       if (g_filtering.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
       apply_filtering(wrap_);
       gl_filter_level_ = g_filtering_version;
@@ -48,7 +48,7 @@ GLuint Texture::gl_name() const {
   if (gl_generation_ != gl::context_generation()) gl_.forget();
   gl_ = gl::make_texture();
   gl_generation_ = gl::context_generation();
-  glBindTexture(GL_TEXTURE_2D, gl_.id());
+  gl::bind_texture_for_setup(gl_.id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // Rows go up top row first, so texture coordinate (0, 0) is the picture's top left; 3D
   // shaders flip v to keep their bottom-left convention.

@@ -12,7 +12,7 @@ void main() {
   vec2 shift = d * u_aberration * 0.012 * r * r * 4.0;
   vec3 c = vec3(texture(u_image, v_uv + shift).r, texture(u_image, v_uv).g,
                 texture(u_image, v_uv - shift).b);
-  float dark = smoothstep(0.75 - u_smoothness * 0.5, 0.95 + u_smoothness * 0.3, r);
+  float dark = smoothstep(0.3, 0.5 + u_smoothness * 0.9, r);
   frag = vec4(c * (1.0 - u_intensity * dark), 1.0);
 }
 )";

@@ -8,7 +8,7 @@ namespace hf {
 
 class Vignetting final : public ImageEffect {
  public:
-  float intensity = 0.6f;
+  float intensity = 0.75f;
   float smoothness = 0.5f;
   float chromatic_aberration = 0.5f;
 

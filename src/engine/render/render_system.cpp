@@ -1,0 +1,143 @@
+#include "engine/render/render_system.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/draw2d.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/inspector.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+
+namespace hf {
+
+namespace {
+
+double seconds_now() {
+  using clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+
+RenderSystem::RenderSystem(std::unique_ptr<Window> window) : window_(std::move(window)) {
+  frame_ = std::make_unique<FrameRenderer>();
+  inspector_ = std::make_unique<Inspector>(*window_);
+  window_->set_event_filter([this](const SDL_Event& e) { return inspector_->handle_event(e); });
+  glm::ivec2 size = window_->drawable_size();
+  Screen::report_surface(size.x, size.y, window_->fullscreen());
+  Screen::report_display(window_->desktop_mode(), window_->display_modes());
+}
+
+RenderSystem::~RenderSystem() {
+  if (window_) window_->set_event_filter(nullptr);
+  // GL objects go before the window takes the context with it.
+  inspector_.reset();
+  frame_.reset();
+}
+
+void RenderSystem::request_screenshot(std::filesystem::path file) { screenshots_.push_back(std::move(file)); }
+
+void RenderSystem::begin_frame() {
+  Input& in = input();
+  if (window_) {
+    apply_display_settings();
+    window_->pump_events(in);
+    if (window_->close_requested() && Engine::exists()) Engine::current().quit();
+    if (in.key_down(key_f1)) inspector_->toggle();
+    glm::ivec2 size = window_->drawable_size();
+    Screen::report_surface(size.x, size.y, window_->fullscreen());
+  } else {
+    // Headless, a resolution change is only the new surface size.
+    Screen::Request ignored;
+    Screen::take_request(ignored);
+  }
+  in.set_screen_size(Screen::width(), Screen::height());
+}
+
+void RenderSystem::apply_display_settings() {
+  Screen::Request request;
+  if (Screen::take_request(request)) window_->set_mode(request.mode, request.fullscreen);
+  if (vsync_applied_ != Quality::vsync_count()) {
+    vsync_applied_ = Quality::vsync_count();
+    window_->set_vsync(vsync_applied_);
+  }
+  // The inspector needs the pointer free to be used.
+  window_->set_mouse_captured(Screen::cursor_locked() && !inspector_->visible());
+}
+
+void RenderSystem::after_physics() {
+  if (Engine::exists() && Engine::current().has_scene()) pointer_.update(input());
+}
+
+void RenderSystem::after_update() {
+  if (!Engine::exists() || !Engine::current().has_scene()) return;
+  Engine& engine = Engine::current();
+  auto dt = static_cast<float>(engine.time().delta);
+  std::vector<Ref<ParticleSystem>> systems;
+  for (ParticleSystem* p : engine.find_all<ParticleSystem>())
+    if (p->enabled()) systems.emplace_back(p);
+  for (auto& r : systems)
+    if (ParticleSystem* p = r.get()) p->simulate(dt);
+  for (auto& r : systems) {
+    ParticleSystem* p = r.get();
+    if (p && p->destroy_when_finished && !p->object().destroy_requested() && !p->is_alive(true))
+      engine.destroy(p->object());
+  }
+}
+
+void RenderSystem::render() {
+  if (window_) frame_->draw_scene(window_->drawable_size());
+}
+
+void RenderSystem::end_frame() {
+  if (!window_) {
+    for (auto& f : screenshots_) log_error("{}: screenshots need a window (not --headless)", f.string());
+    screenshots_.clear();
+    return;
+  }
+  glm::ivec2 size = window_->drawable_size();
+  frame_->draw_screen(screen_draw_list(), size);
+  inspector_->draw();
+  write_screenshots();
+  window_->swap();
+  pace_frame();
+}
+
+void RenderSystem::write_screenshots() {
+  if (screenshots_.empty()) return;
+  Image image = frame_->read_window(window_->drawable_size());
+  for (auto& f : screenshots_) {
+    std::string error;
+    if (!write_png(f, image, error)) log_error("screenshot: {}", error);
+  }
+  screenshots_.clear();
+}
+
+void RenderSystem::pace_frame() {
+  int fps = Quality::target_frame_rate();
+  if (Quality::vsync_count() == 0 && fps > 0) {
+    double next = last_present_ + 1.0 / fps;
+    double wait = next - seconds_now();
+    if (wait > 0 && wait < 1) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  }
+  last_present_ = seconds_now();
+}
+
+void RenderSystem::scene_unloading(Scene&) { pointer_.reset(); }
+
+void RenderSystem::scene_loaded(Scene& scene) { RenderSettings::load_for(scene); }
+
+void RenderSystem::shutdown() {
+  if (window_) window_->set_mouse_captured(false);
+}
+
+}  // namespace hf

@@ -1,0 +1,67 @@
+#pragma once
+// The renderer's part in the frame.
+//
+//   begin_frame    (window) window events into the input, resizes, the close button (a quit
+//                  request), the display settings: resolution requests, vertical sync, mouse
+//                  capture; F1 opens and closes the inspector
+//   after_physics  pointer picking and pointer events
+//   after_update   particle simulation; finished systems that asked to be are destroyed
+//   render         (window) every enabled camera, with its image effects
+//   end_frame      (window) the screen's 2D list (drawn in the GUI pass), the inspector,
+//                  asked-for screenshots, then the frame is shown; the frame-rate cap waits
+//
+// The headless renderer keeps everything but the drawing, so cameras, picking, particles and
+// the screen settings behave the same in tests.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/pointer_picking.h"
+#include "engine/render/window.h"
+
+namespace hf {
+
+class FrameRenderer;
+class Inspector;
+
+class RenderSystem final : public EngineSystem {
+ public:
+  // No window: nothing is drawn.
+  RenderSystem();
+  // Draws into `window`, which must be open.
+  explicit RenderSystem(std::unique_ptr<Window> window);
+  ~RenderSystem() override;
+
+  bool headless() const { return window_ == nullptr; }
+  Window* window() const { return window_.get(); }
+
+  // Writes a PNG of this frame as shown, once it is drawn. Failures (and asking headless)
+  // are logged as errors.
+  void request_screenshot(std::filesystem::path file);
+
+  void begin_frame() override;
+  void after_physics() override;
+  void after_update() override;
+  void render() override;
+  void end_frame() override;
+  void scene_unloading(Scene&) override;
+  void scene_loaded(Scene& scene) override;
+  void shutdown() override;
+
+ private:
+  void apply_display_settings();
+  void write_screenshots();
+  void pace_frame();
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<Inspector> inspector_;
+  PointerEvents pointer_;
+  std::vector<std::filesystem::path> screenshots_;
+  int vsync_applied_ = -1;
+  double last_present_ = 0;
+};
+
+}  // namespace hf

@@ -1,0 +1,75 @@
+#pragma once
+// An engine at a fixed 1/60 s frame with the renderer's system (headless unless a test
+// gives it a window), physics for picking, input fed by the test, and a scene from YAML.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_builder.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+
+namespace hf::test {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  RenderTest() : engine(options()) {
+    Quality::reset();
+    Screen::reset();
+    set_current_input(&input);
+  }
+  ~RenderTest() override { set_current_input(nullptr); }
+
+  static std::string fixtures() { return std::string(HF_TEST_FIXTURES) + "/render"; }
+  static Engine::Options options() {
+    Engine::Options o;
+    o.content_dir = fixtures();
+    return o;
+  }
+
+  // Adds the frame's systems: input first, then physics, then the renderer.
+  RenderSystem& add_systems(std::unique_ptr<RenderSystem> renderer = std::make_unique<RenderSystem>()) {
+    engine.add_system(std::make_unique<InputFrame>(input));
+    engine.add_system(std::make_unique<PhysicsSystem>());
+    return static_cast<RenderSystem&>(engine.add_system(std::move(renderer)));
+  }
+
+  void start(const std::string& yaml) {
+    std::vector<SceneError> errors;
+    auto scene = build_scene_text(yaml, "test", errors);
+    for (auto& e : errors) ADD_FAILURE() << e.text();
+    engine.start_scene(std::move(scene));
+  }
+  GameObject& obj(const std::string& path) {
+    GameObject* o = engine.scene().find_path(path);
+    if (!o) throw std::runtime_error("no object " + path);
+    return *o;
+  }
+  template <class T>
+  T& comp(const std::string& path) {
+    T* c = obj(path).get_component<T>();
+    if (!c) throw std::runtime_error("no such component on " + path);
+    return *c;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step_frame();
+  }
+
+  Input input;
+  Engine engine;
+
+ private:
+  struct InputFrame final : EngineSystem {
+    explicit InputFrame(Input& i) : in(i) {}
+    void begin_frame() override { in.begin_frame(); }
+    Input& in;
+  };
+};
+
+}  // namespace hf::test

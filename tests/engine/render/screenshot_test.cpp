@@ -1,0 +1,134 @@
+// The window build's picture, under a virtual X display with Mesa's software renderer.
+#include <filesystem>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
+#include "render_fixture.h"
+#include "x_display.h"
+
+namespace hf::test {
+namespace {
+
+// A red box lit from the front left, a yellow 3D text above it and a grey floor.
+const char* const kScene = R"(
+settings:
+  render: {ambient: [0.1, 0.1, 0.12], fog: {color: [0.05, 0.05, 0.07], density: 0.02}}
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 1.2, -4]
+    components: [{type: Camera, clear: solid_color, background: [0.02, 0.02, 0.04]}]
+  - name: Bulb
+    position: [-1.5, 2.5, -2.5]
+    components: [{type: Light, kind: point, intensity: 2, range: 12}]
+  - name: Crate
+    position: [0, 0.75, 0]
+    rotation: [0, 30, 0]
+    scale: [1.5, 1.5, 1.5]
+    components: [{type: MeshRenderer, shape: box, material: {color: [0.9, 0.1, 0.1]}}]
+  - name: Floor
+    components: [{type: MeshRenderer, shape: plane, material: {color: [0.5, 0.5, 0.5]}}]
+  - name: Sign
+    position: [0, 2.25, 0]
+    components:
+      - {type: TextMesh, text: "Выход EXIT", color: [1, 0.9, 0.1], character_size: 0.3,
+         font_size: 13, anchor: middle_center, alignment: center}
+)";
+
+class Screenshot : public RenderTest {
+ protected:
+  void SetUp() override {
+    std::string why_not;
+    if (!ensure_x_display(why_not)) GTEST_SKIP() << why_not;
+    auto window = std::make_unique<Window>();
+    std::string error;
+    ASSERT_TRUE(window->open({640, 360}, false, error)) << error;
+    renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
+  }
+
+  // Draws a frame and reads back what the window shows.
+  Image shoot(const std::string& name) {
+    auto file = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / (name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    renderer->request_screenshot(file);
+    frames(1);
+    std::string error;
+    auto image = read_png(file, error);
+    EXPECT_TRUE(image) << error;
+    return image ? *image : Image();
+  }
+
+  Vec2 on_screen(const std::string& path) {
+    Vec3 p = Camera::main()->world_to_screen_point(obj(path).transform().position());
+    return {p.x, p.y};
+  }
+  // Pixels count from the top of a picture, screen points from the bottom.
+  static Color at(const Image& image, Vec2 screen_point) {
+    return image.pixel(int(screen_point.x), image.height - 1 - int(screen_point.y));
+  }
+
+  RenderSystem* renderer = nullptr;
+};
+
+TEST_F(Screenshot, ShowsTheLitBoxAndTheTextWhereTheCameraSeesThem) {
+  start(kScene);
+  Image image = shoot("lit_box_and_text");
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 360);
+
+  Color crate = at(image, on_screen("Crate"));
+  EXPECT_GT(crate.r, 0.25f);
+  EXPECT_GT(crate.r, 3 * crate.g);
+  EXPECT_GT(crate.r, 3 * crate.b);
+
+  // Somewhere on the sign's line the text's yellow shows.
+  Vec2 sign = on_screen("Sign");
+  int yellow = 0;
+  for (int dx = -120; dx <= 120; ++dx)
+    for (int dy = -12; dy <= 12; ++dy) {
+      Color c = at(image, sign + Vec2(dx, dy));
+      if (c.r > 0.7f && c.g > 0.6f && c.b < 0.35f) ++yellow;
+    }
+  EXPECT_GT(yellow, 40);
+
+  // The floor is lit and the background dark: the picture is not one colour.
+  Color corner = image.pixel(2, 2);
+  EXPECT_LT(corner.r + corner.g + corner.b, 0.3f);
+}
+
+// The share of pixels that differ visibly between two pictures of one size.
+double difference(const Image& a, const Image& b) {
+  size_t changed = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    for (size_t k = 0; k < 3; ++k)
+      if (std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])) > 8) {
+        ++changed;
+        break;
+      }
+  return double(changed) / double(a.rgba.size() / 4);
+}
+
+TEST_F(Screenshot, EveryImageEffectChangesThePictureAndLeavesNoTraceWhenSwitchedOff) {
+  start(kScene);
+  // A glowing panel for the bloom, and something far off for the depth of field.
+  GameObject& panel = engine.create_object("Panel");
+  panel.transform().set_position({1.6f, 1.6f, 1});
+  panel.add_component<MeshRenderer>().material.set_shader(Shader::find("Self-Illumin/Diffuse"));
+  panel.get_component<MeshRenderer>()->material.set_color({1, 1, 0.8f});
+  panel.transform().set_local_scale({0.6f, 0.6f, 0.1f});
+  Image plain = shoot("effect_none");
+  for (const char* effect : {"NightVision", "ColorGrading", "Bloom", "ColorCorrectionCurves", "DepthOfField",
+                             "Vignetting", "TVNoise", "VHSNoise", "FilmGrain", "Blur", "DrunkSway"}) {
+    Component* c = obj("Eye").add_component(effect);
+    ASSERT_NE(c, nullptr) << effect;
+    Image with = shoot(std::string("effect_") + effect);
+    EXPECT_GT(difference(plain, with), 0.02) << effect << " changed nothing";
+    c->set_enabled(false);
+    EXPECT_EQ(difference(plain, shoot("effect_off")), 0) << effect << " still shows when off";
+  }
+}
+
+}  // namespace
+}  // namespace hf::test
