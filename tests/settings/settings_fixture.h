@@ -1,29 +1,29 @@
 #pragma once
-// An engine at a fixed 1/60 s frame, a fresh preference store in memory, and a scene built
-// from YAML text.
+// The game's runtime headless (fixed 1/60 s frame, a fresh preference file), a scene built
+// from YAML text, and the screen and quality settings back at their start-up values.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "engine/core/engine.h"
-#include "engine/core/scene_builder.h"
-#include "engine/prefs/pref_store.h"
+#include "engine/render/quality.h"
+#include "engine/render/screen.h"
+#include "support/harness.h"
 
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() { hf::set_current_prefs(&store); }
-  ~SettingsTest() override { hf::set_current_prefs(nullptr); }
-
-  void start(const std::string& yaml) {
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
+  SettingsTest() {
+    hf::Screen::reset();
+    hf::Quality::reset();
   }
+  ~SettingsTest() override {
+    hf::Screen::reset();
+    hf::Quality::reset();
+  }
+
+  void start(const std::string& yaml) { harness.start_text(yaml); }
   hf::GameObject& obj(const std::string& path) {
-    hf::GameObject* o = engine.scene().find_path(path);
+    hf::GameObject* o = harness.find(path);
     if (!o) throw std::runtime_error("no object " + path);
     return *o;
   }
@@ -34,10 +34,8 @@ class SettingsTest : public ::testing::Test {
     return *c;
   }
   bool active(const std::string& path) { return obj(path).active_self(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step_frame();
-  }
+  void frames(int n) { harness.frames(n); }
 
-  hf::PrefStore store;
-  hf::Engine engine;
+  hf::testing::Harness harness;
+  hf::PrefStore& store = harness.prefs();
 };
