@@ -259,7 +259,7 @@ void PhysicsSystem::write_back_bodies() {
     btRigidBody& rb = *e->rigid();
     btVector3 w = rb.getAngularVelocity();
     if (w.length() > b->max_angular_velocity()) rb.setAngularVelocity(w.normalized() * b->max_angular_velocity());
-    Pose pose = detail::hf_pose(rb.getWorldTransform());
+    Pose pose = e->owner_pose();
     Transform& t = b->transform();
     t.set_position(pose.position);
     t.set_rotation(pose.rotation);

@@ -41,7 +41,8 @@ std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collid
 bool Entry::dynamic() const { return kind == EntryKind::body && body && !body->is_kinematic(); }
 
 Collider* Entry::collider_at(int child) const {
-  if (child < 0 || child >= static_cast<int>(child_collider.size())) return nullptr;
+  if (pieces() == 1) return child_collider.front();  // Bullet names no child then
+  if (child < 0 || child >= pieces()) return nullptr;
   return child_collider[child];
 }
 
@@ -131,6 +132,7 @@ void PhysicsWorld::rebuild(Entry& entry) {
   Pose to_owner = owner_pose.inverse();
   auto compound = std::make_unique<btCompoundShape>();
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<Pose> places;
   entry.child_collider.clear();
   entry.member_states.clear();
   for (Collider* c : entry.members) {
@@ -138,14 +140,21 @@ void PhysicsWorld::rebuild(Entry& entry) {
     entry.member_states.push_back({c->transform().version(), in_owner, c->transform().lossy_scale()});
     for (const ShapePiece& piece : c->pieces()) {
       shapes.push_back(make_shape(piece));
-      compound->addChildShape(bt(in_owner.then({piece.center, piece.rotation})), shapes.back().get());
+      places.push_back(in_owner.then({piece.center, piece.rotation}));
       entry.child_collider.push_back(c);
     }
   }
-  entry.object->setCollisionShape(compound.get());
+  if (shapes.size() == 1) {
+    entry.offset = places.front();
+    entry.object->setCollisionShape(shapes.front().get());
+  } else {
+    entry.offset = {};
+    for (size_t i = 0; i < shapes.size(); ++i) compound->addChildShape(bt(places[i]), shapes[i].get());
+    entry.object->setCollisionShape(compound.get());
+  }
   entry.compound = std::move(compound);
   entry.shapes = std::move(shapes);
-  entry.object->setWorldTransform(bt(owner_pose));
+  entry.object->setWorldTransform(entry.bullet_pose(owner_pose));
 
   int flags = entry.object->getCollisionFlags() &
               ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
@@ -210,16 +219,18 @@ void PhysicsWorld::configure_body(Entry& entry) {
   } else {
     float mass = std::max(body.mass(), 1e-4f);
     btVector3 inertia(0, 0, 0);
-    if (entry.compound->getNumChildShapes() > 0) entry.compound->calculateLocalInertia(mass, inertia);
+    btCollisionShape& shape = *entry.object->getCollisionShape();
+    if (entry.pieces() > 0) shape.calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
     rb.updateInertiaTensor();
     rb.forceActivationState(ACTIVE_TAG);
     rb.setDeactivationTime(0);
     // Fast small bodies (projectiles) are swept so that they do not tunnel through walls.
     btVector3 min, max;
-    entry.compound->getAabb(btTransform::getIdentity(), min, max);
-    float smallest = (max - min).minAxis() * 0.5f;
-    if (entry.compound->getNumChildShapes() > 0 && smallest > 0) {
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    btVector3 size = max - min;
+    float smallest = std::min({size.x(), size.y(), size.z()}) * 0.5f;
+    if (entry.pieces() > 0 && smallest > 0) {
       rb.setCcdMotionThreshold(smallest * 0.5f);
       rb.setCcdSweptSphereRadius(smallest * 0.8f);
     }
@@ -239,7 +250,7 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
   bool wakes = entry.kind == EntryKind::fixed && entry.in_bullet;
   btVector3 min, max;
   if (wakes) o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
-  o.setWorldTransform(bt(pose));
+  o.setWorldTransform(entry.bullet_pose(pose));
   if (btRigidBody* rb = entry.rigid(); rb && entry.dynamic()) {
     rb->setInterpolationWorldTransform(rb->getWorldTransform());
     rb->activate(true);

@@ -37,7 +37,8 @@ enum class EntryKind {
 };
 
 // One object of the Bullet world. Its shape is a compound of the pieces of its colliders, so
-// a hit on child `i` names the collider `child_collider[i]`.
+// a hit on child `i` names the collider `child_collider[i]`; a single piece stands on its own
+// (Bullet sweeps only such bodies against tunnelling), placed at `offset` from the owner.
 struct Entry {
   EntryKind kind = EntryKind::fixed;
   GameObject* owner = nullptr;  // its Transform places the entry
@@ -46,6 +47,7 @@ struct Entry {
   std::vector<Collider*> child_collider;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  Pose offset;  // of the Bullet object from the owner's pose
   std::unique_ptr<btCollisionObject> object;
   bool in_bullet = false;
   bool needs_rebuild = true;
@@ -61,6 +63,10 @@ struct Entry {
   int seen_layer = 0;
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+  int pieces() const { return static_cast<int>(child_collider.size()); }
+  // The owner's pose for where the Bullet object stands, and back.
+  btTransform bullet_pose(const Pose& owner_pose) const { return bt(owner_pose.then(offset)); }
+  Pose owner_pose() const { return hf_pose(object->getWorldTransform()).then(offset.inverse()); }
   bool dynamic() const;  // a body that the simulation moves
   Collider* collider_at(int child) const;
 };

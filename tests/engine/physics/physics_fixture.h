@@ -40,7 +40,7 @@ struct PhysicsListener : hf::Component {
 }  // namespace probe
 
 class PhysicsTest : public ::testing::Test {
- protected:
+ public:  // table cases reach the scene through the fixture
   static constexpr double kStep = 0.02;
   PhysicsTest() { probe::journal().clear(); }
 

@@ -1,0 +1,130 @@
+// Trigger volumes: enter, stay once per step, exit (also when either side goes away), trigger
+// against trigger, several entering in one step, and what the layers and ignore list allow.
+#include <functional>
+
+#include "physics_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A volume at the origin with a piece of wall poking into it, and two kinematic crates
+// waiting outside.
+const char* kRoom = R"(
+objects:
+  - name: Volume
+    components:
+      - {type: BoxCollider, isTrigger: true, size: [2, 2, 2]}
+      - {type: PhysicsListener}
+  - name: Wall
+    position: [1, 0, 0]
+    components: [{type: BoxCollider}]
+  - name: Crate
+    position: [5, 0, 0]
+    components:
+      - {type: BoxCollider, size: [0.5, 0.5, 0.5]}
+      - {type: Rigidbody, isKinematic: true}
+      - {type: PhysicsListener}
+  - name: Barrel
+    position: [5, 0, 3]
+    components:
+      - {type: SphereCollider, radius: 0.3}
+      - {type: Rigidbody, isKinematic: true}
+      - {type: PhysicsListener}
+)";
+
+Lines without_stays(Lines lines) {
+  std::erase_if(lines, [](const std::string& l) { return l.find(" stay ") != std::string::npos; });
+  return lines;
+}
+
+class Triggers : public PhysicsTest {
+ protected:
+  void SetUp() override { start(kRoom); }
+  void place(const char* name, hf::Vec3 p) { obj(name).transform().set_position(p); }
+};
+
+TEST_F(Triggers, EnterStayAndExitReachBothSidesButLevelGeometryNeverCounts) {
+  steps(2);
+  EXPECT_EQ(take(), Lines{});  // the wall inside the volume is level geometry
+  place("Crate", {0, 0, 0});
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume enter Crate", "Crate enter Volume"}));
+  steps(2);
+  EXPECT_EQ(take(), (Lines{"Volume stay Crate", "Crate stay Volume", "Volume stay Crate", "Crate stay Volume"}));
+  place("Crate", {5, 0, 0});
+  steps(2);
+  EXPECT_EQ(take(), (Lines{"Volume exit Crate", "Crate exit Volume"}));
+}
+
+TEST_F(Triggers, TwoCollidersEnteringInOneStepEachReport) {
+  place("Barrel", {0, 0, 0.5f});
+  place("Crate", {0, 0, -0.5f});
+  steps(1);
+  EXPECT_EQ(without_stays(take()),
+            (Lines{"Volume enter Crate", "Crate enter Volume", "Volume enter Barrel", "Barrel enter Volume"}));
+}
+
+TEST_F(Triggers, ATriggerSetsOffAnotherTrigger) {
+  comp<hf::SphereCollider>("Barrel").set_trigger(true);
+  obj("Barrel").get_component<hf::Rigidbody>()->set_enabled(false);  // no body at all
+  place("Barrel", {0, 0, 1.2f});
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume enter Barrel", "Barrel enter Volume"}));
+}
+
+TEST_F(Triggers, TheLayerMatrixAndIgnoredPairsKeepVolumesQuiet) {
+  obj("Crate").set_layer(9);
+  hf::set_layers_collide(0, 9, false);
+  hf::ignore_collision(comp<hf::BoxCollider>("Volume"), comp<hf::SphereCollider>("Barrel"));
+  place("Crate", {0, 0, 0});
+  place("Barrel", {0, 0, 0.5f});
+  steps(2);
+  EXPECT_EQ(take(), Lines{});
+  hf::set_layers_collide(0, 9, true);
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume enter Crate", "Crate enter Volume"}));
+}
+
+TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
+  using Leave = std::function<void(hf::GameObject& crate, hf::GameObject& volume)>;
+  struct Case {
+    const char* what;
+    Leave leave;
+    Lines heard;
+  };
+  auto collider_off = [](hf::GameObject& o) { o.get_component<hf::BoxCollider>()->set_enabled(false); };
+  const Case cases[] = {
+      {"the crate is switched off", [](auto& crate, auto&) { crate.set_active(false); }, {"Volume exit Crate"}},
+      {"the crate is destroyed", [](auto& crate, auto&) { hf::destroy(crate); }, {"Volume exit Crate"}},
+      {"the crate's collider is disabled", [&](auto& crate, auto&) { collider_off(crate); },
+       {"Volume exit Crate", "Crate exit Volume"}},
+      {"the volume is switched off", [](auto&, auto& volume) { volume.set_active(false); }, {"Crate exit Volume"}},
+      {"the volume is destroyed", [](auto&, auto& volume) { hf::destroy(volume); }, {"Crate exit Volume"}},
+      {"the volume's collider is disabled", [&](auto&, auto& volume) { collider_off(volume); },
+       {"Volume exit Crate", "Crate exit Volume"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(kRoom);
+    obj("Crate").transform().set_position({0, 0, 0});
+    steps(2);
+    take();
+    c.leave(obj("Crate"), obj("Volume"));
+    steps(2);
+    EXPECT_EQ(without_stays(take()), c.heard);
+    steps(2);
+    EXPECT_EQ(take(), Lines{});  // and nothing stays behind
+  }
+}
+
+TEST_F(Triggers, ACharacterControllerSetsVolumesOff) {
+  hf::GameObject& walker = engine.create_object("Walker");
+  walker.transform().set_position({-4, 0, 0});
+  walker.add_component<hf::CharacterController>().set_height(1);
+  walker.get_component<hf::CharacterController>()->move({3.5f, 0, 0});
+  steps(1);
+  EXPECT_EQ(take(), Lines{"Volume enter Walker"});
+}
+
+}  // namespace
