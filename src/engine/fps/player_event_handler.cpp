@@ -1,0 +1,3 @@
+#include "engine/fps/player_event_handler.h"
+
+HF_COMPONENT(hf::PlayerEventHandler, "PlayerEventHandler")

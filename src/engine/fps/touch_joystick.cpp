@@ -1,0 +1,50 @@
+#include "engine/fps/touch_joystick.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+
+namespace hf {
+
+bool TouchJoystick::answering() const {
+  const Collider* c = get_component<Collider>();
+  return !c || c->enabled();
+}
+
+void TouchJoystick::release() {
+  finger_.reset();
+  value_ = {0, 0};
+}
+
+void TouchJoystick::on_disable() { release(); }
+
+void TouchJoystick::on_frame() {
+  if (!answering()) {
+    release();
+    return;
+  }
+  const Input& in = input();
+  float w = float(in.screen_width()), h = float(in.screen_height());
+  Rect pixels{area.x * w, area.y * h, area.width * w, area.height * h};
+  const Touch* steering = nullptr;
+  for (const Touch& t : in.finger_touches()) {
+    if (!finger_ && t.phase == TouchPhase::began && pixels.contains(t.position)) {
+      finger_ = t.finger_id;
+      origin_ = t.position;
+    }
+    if (finger_ && t.finger_id == *finger_) steering = &t;
+  }
+  if (!steering || steering->phase == TouchPhase::ended || steering->phase == TouchPhase::cancelled) {
+    release();
+    return;
+  }
+  Vec2 v = (steering->position - origin_) / std::max(1.f, radius * h);
+  float length = glm::length(v);
+  value_ = length > 1 ? v / length : v;
+}
+
+}  // namespace hf
+
+HF_COMPONENT(hf::TouchJoystick, "TouchJoystick")

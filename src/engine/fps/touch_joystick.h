@@ -1,0 +1,40 @@
+#pragma once
+// The on-screen movement stick for phones: a finger that comes down on `area` (the left half
+// of the screen by default) steers by how far it has moved from where it came down, full
+// deflection at `radius` (a fraction of the screen height). The stick answers only while its
+// object is active and its collider, if it has one, is enabled: the lock puzzles switch the
+// stick off by disabling that collider.
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/maths.h"
+#include "engine/core/registry.h"
+
+namespace hf {
+
+class TouchJoystick final : public Component {
+ public:
+  Rect area{0, 0, 0.5f, 1};  // fractions of the screen, from the bottom left
+  float radius = 0.12f;
+
+  // x to the right, y forward, each in -1..1 and together no longer than 1.
+  Vec2 value() const { return value_; }
+
+  void on_frame() override;
+  void on_disable() override;
+  static void describe(Describe<TouchJoystick>& d) {
+    d.field("area", &TouchJoystick::area);
+    d.field("radius", &TouchJoystick::radius);
+  }
+
+ private:
+  bool answering() const;
+  void release();
+
+  std::optional<std::int64_t> finger_;
+  Vec2 origin_{0, 0};
+  Vec2 value_{0, 0};
+};
+
+}  // namespace hf
