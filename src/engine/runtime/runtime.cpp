@@ -2,26 +2,40 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/pointer_picking.h"
+#include "engine/render/render_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 
 namespace hf {
 
-// Input is sampled first in every frame: edges of the last frame end, the script's actions
-// due by now apply, and the recorder writes down what happened.
+// Input is sampled first in every frame: edges of the last frame end and the script's
+// actions due by now apply. The window's events come next (the render system pumps them).
 class Runtime::InputPhase final : public EngineSystem {
  public:
   explicit InputPhase(Runtime& r) : r_(r) {}
   void begin_frame() override {
     r_.input_.begin_frame();
-    double now = r_.engine_->time().now;
-    if (r_.script_) r_.script_->update(now, r_.input_, r_);
-    if (r_.recorder_) r_.recorder_->capture(now, r_.input_);
+    if (r_.script_) r_.script_->update(r_.engine_->time().now, r_.input_, r_);
+  }
+
+ private:
+  Runtime& r_;
+};
+
+// Once every input of the frame is in, the recorder writes down what happened.
+class Runtime::RecordPhase final : public EngineSystem {
+ public:
+  explicit RecordPhase(Runtime& r) : r_(r) {}
+  void begin_frame() override {
+    if (r_.recorder_) r_.recorder_->capture(r_.engine_->time().now, r_.input_);
   }
 
  private:
@@ -64,10 +78,26 @@ std::string Runtime::setup() {
   eo.seed = options_.seed;
   eo.frame_time = options_.frame_time ? *options_.frame_time : (options_.headless ? 1.0 / 60.0 : 0.0);
   engine_ = std::make_unique<Engine>(eo);
+
+  std::unique_ptr<RenderSystem> render;
+  if (options_.headless) {
+    render = std::make_unique<RenderSystem>();
+  } else {
+    auto window = std::make_unique<Window>();
+    std::string error;
+    if (!window->open({options_.width, options_.height}, options_.fullscreen, error))
+      return error + "; try --headless";
+    render = std::make_unique<RenderSystem>(std::move(window));
+  }
+  render_ = render.get();
+  // The order of the systems is the order of their hooks within each phase of the frame.
   engine_->add_system(std::make_unique<InputPhase>(*this));
-  engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
+  engine_->add_system(std::move(render));
+  engine_->add_system(std::make_unique<PhysicsSystem>());
   engine_->add_system(std::make_unique<GuiSystem>());
   engine_->add_system(AudioSystem::for_run(!options_.headless));
+  engine_->add_system(std::make_unique<RecordPhase>(*this));
+  engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
   engine_->scene_changed.push_back([this](const std::string& name) {
     double t = engine_->time().now;
     scene_log_.emplace_back(t, name);
@@ -82,6 +112,9 @@ std::string Runtime::setup() {
     }
   }
   if (options_.record) recorder_ = std::make_unique<InputRecorder>();
+  pending_shots_ = options_.screenshots;
+  if (options_.headless && !pending_shots_.empty())
+    return "--screenshot needs the window (drop --headless; use Xvfb on a machine with no display)";
   return "";
 }
 
@@ -104,7 +137,28 @@ void Runtime::play_script(InputScript script) {
   script_ = std::make_unique<InputScriptPlayer>(std::move(script));
 }
 
-void Runtime::step() { engine_->step_frame(); }
+void Runtime::step() {
+  // Screenshots are asked for in the frame that reaches their time and written once it is drawn.
+  double now = engine_->time().now;
+  for (auto it = pending_shots_.begin(); it != pending_shots_.end();) {
+    if (now + engine_->time().frame_delta + 1e-9 >= it->seconds) {
+      render_->request_screenshot(it->file);
+      it = pending_shots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (options_.headless) {
+    engine_->step_frame();
+    return;
+  }
+  auto t = std::chrono::steady_clock::now();
+  double dt = last_frame_ ? std::chrono::duration<double>(t - *last_frame_).count()
+                          : engine_->time().frame_delta;
+  last_frame_ = t;
+  engine_->step_frame(dt);
+  if (render_->window() && render_->window()->close_requested()) engine_->quit();
+}
 
 int Runtime::run() {
   while (!engine_->quit_requested()) {
@@ -150,10 +204,13 @@ GameObject* Runtime::find_target(const ClickTarget& target) const {
 std::optional<Vec2> Runtime::screen_point_of(const ClickTarget& target) {
   GameObject* o = find_target(target);
   if (!o) return std::nullopt;
+  if (auto p = hf::screen_point_of(*o)) return p;
+  // No camera shows it: the click still goes to the object (see click_delivery).
   return Vec2{input_.screen_width() / 2.f, input_.screen_height() / 2.f};
 }
 
-ScriptHost::ClickDelivery Runtime::click_delivery() const { return ClickDelivery::direct; }
+// Clicks go through picking like a real pointer, so a script presses what a player would.
+ScriptHost::ClickDelivery Runtime::click_delivery() const { return ClickDelivery::by_picking; }
 
 void Runtime::deliver_click(const ClickTarget& target, bool pressed) {
   GameObject* o = find_target(target);

@@ -1,7 +1,9 @@
 #pragma once
 // Puts the engine together for a run: the preference store, input (window, script or
 // recording), the engine modules' systems, the first scene, and the frame loop.
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "engine/runtime/run_options.h"
 
 namespace hf {
+
+class RenderSystem;
 
 class Runtime final : public ScriptHost {
  public:
@@ -51,6 +55,7 @@ class Runtime final : public ScriptHost {
 
  private:
   class InputPhase;
+  class RecordPhase;
   class PrefsPhase;
   GameObject* find_target(const ClickTarget& target) const;
 
@@ -61,6 +66,9 @@ class Runtime final : public ScriptHost {
   std::unique_ptr<InputScriptPlayer> script_;
   std::unique_ptr<InputRecorder> recorder_;
   std::vector<std::pair<double, std::string>> scene_log_;
+  RenderSystem* render_ = nullptr;
+  std::vector<Screenshot> pending_shots_;
+  std::optional<std::chrono::steady_clock::time_point> last_frame_;
   bool finished_ = false;
 };
 
