@@ -3,6 +3,7 @@
 // gives it a window), physics for picking, input fed by the test, and a scene from YAML.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,7 @@ class RenderTest : public ::testing::Test {
 
   // Adds the frame's systems: input first, then physics, then the renderer.
   RenderSystem& add_systems(std::unique_ptr<RenderSystem> renderer = std::make_unique<RenderSystem>()) {
-    engine.add_system(std::make_unique<InputFrame>(input));
+    engine.add_system(std::make_unique<InputFrame>(input, pending_input_));
     engine.add_system(std::make_unique<PhysicsSystem>());
     return static_cast<RenderSystem&>(engine.add_system(std::move(renderer)));
   }
@@ -60,16 +61,35 @@ class RenderTest : public ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.step_frame();
   }
+  // Runs one frame in which `feed` reaches the input right after the frame's input step, as a
+  // window's events would.
+  void frame_with(std::function<void(Input&)> feed) {
+    pending_input_ = std::move(feed);
+    engine.step_frame();
+  }
+  // Mouse button 0 goes down at `at` in one frame and up in the next.
+  void click_at(Vec2 at) {
+    frame_with([at](Input& in) {
+      in.move_pointer(at);
+      in.press_mouse_button(0);
+    });
+    frame_with([](Input& in) { in.release_mouse_button(0); });
+  }
 
   Input input;
   Engine engine;
 
  private:
   struct InputFrame final : EngineSystem {
-    explicit InputFrame(Input& i) : in(i) {}
-    void begin_frame() override { in.begin_frame(); }
+    InputFrame(Input& i, std::function<void(Input&)>& p) : in(i), pending(p) {}
+    void begin_frame() override {
+      in.begin_frame();
+      if (pending) std::exchange(pending, nullptr)(in);
+    }
     Input& in;
+    std::function<void(Input&)>& pending;
   };
+  std::function<void(Input&)> pending_input_;
 };
 
 }  // namespace hf::test
