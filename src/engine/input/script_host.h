@@ -27,10 +27,11 @@ class ScriptHost {
 
   // How a click reaches its object. Every click is a real press of mouse button 0 at the
   // target's screen point and its release a frame later. With `by_picking` that is all: the
-  // pointer ray finds the object. With `direct` (while the runtime has no pointer picking)
-  // the player also hands the press and the release straight to the target.
+  // pointer ray finds the object. With `direct` (for a target no camera shows, such as a
+  // bare object in a test scene) the player also hands the press and the release straight
+  // to the target.
   enum class ClickDelivery { by_picking, direct };
-  virtual ClickDelivery click_delivery() const = 0;
+  virtual ClickDelivery click_delivery(const ClickTarget& target) const = 0;
   virtual void deliver_click(const ClickTarget& target, bool pressed) = 0;
 
   virtual void request_quit() = 0;

@@ -71,7 +71,7 @@ void InputScriptPlayer::click(const ScriptAction& a, ClickTarget target, Input& 
   // swing a mouse-look view.
   input.move_pointer(*point, {0, 0});
   input.press_mouse_button(0);
-  bool direct = host.click_delivery() == ScriptHost::ClickDelivery::direct;
+  bool direct = host.click_delivery(target) == ScriptHost::ClickDelivery::direct;
   if (direct) host.deliver_click(target, true);
   releases_.push_back({std::nullopt, direct ? std::optional<ClickTarget>(target) : std::nullopt});
 }

@@ -210,7 +210,12 @@ std::optional<Vec2> Runtime::screen_point_of(const ClickTarget& target) {
 }
 
 // Clicks go through picking like a real pointer, so a script presses what a player would.
-ScriptHost::ClickDelivery Runtime::click_delivery() const { return ClickDelivery::by_picking; }
+// A target no camera shows (nothing to aim at) gets its press handed straight to it.
+ScriptHost::ClickDelivery Runtime::click_delivery(const ClickTarget& target) const {
+  GameObject* o = find_target(target);
+  if (o && !hf::screen_point_of(*o)) return ClickDelivery::direct;
+  return ClickDelivery::by_picking;
+}
 
 void Runtime::deliver_click(const ClickTarget& target, bool pressed) {
   GameObject* o = find_target(target);

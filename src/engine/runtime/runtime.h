@@ -49,7 +49,7 @@ class Runtime final : public ScriptHost {
 
   // ScriptHost
   std::optional<Vec2> screen_point_of(const ClickTarget& target) override;
-  ClickDelivery click_delivery() const override;
+  ClickDelivery click_delivery(const ClickTarget& target) const override;
   void deliver_click(const ClickTarget& target, bool pressed) override;
   void request_quit() override;
 

@@ -40,7 +40,7 @@ Snapshot snapshot(const Input& in) {
 
 class NoHost : public ScriptHost {
   std::optional<Vec2> screen_point_of(const ClickTarget&) override { return std::nullopt; }
-  ClickDelivery click_delivery() const override { return ClickDelivery::by_picking; }
+  ClickDelivery click_delivery(const hf::ClickTarget&) const override { return ClickDelivery::by_picking; }
   void deliver_click(const ClickTarget&, bool) override {}
   void request_quit() override {}
 };

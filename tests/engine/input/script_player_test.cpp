@@ -20,7 +20,7 @@ class FakeHost : public ScriptHost {
     auto it = objects.find(target.name);
     return it == objects.end() ? std::nullopt : std::optional(it->second);
   }
-  ClickDelivery click_delivery() const override { return delivery; }
+  ClickDelivery click_delivery(const hf::ClickTarget&) const override { return delivery; }
   void deliver_click(const ClickTarget& target, bool pressed) override { delivered.emplace_back(target.name, pressed); }
   void request_quit() override { quit = true; }
 };
