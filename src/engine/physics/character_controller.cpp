@@ -18,25 +18,29 @@ constexpr float kTiny = 1e-6f;
 
 // One call of move(): sweeps of the capsule from its centre. The move goes up (by the rise
 // plus the step offset), then sideways with slides, then down again (by the fall plus the
-// step), which is what lets a walk climb steps without climbing walls.
+// step), which is what lets a walk climb steps without climbing walls. A walk that leaves
+// the ground may go on down by up to the step offset to find it again (stairs downwards).
 class CharacterController::Mover {
  public:
   struct Hit {
     Collider* collider;
     Vec3 point;
     Vec3 normal;
+    Vec3 direction;  // of the sweep that met it
   };
   struct Outcome {
     Vec3 center;
     CollisionFlags flags;
     std::vector<Hit> hits;
     bool landed_steep = false;
+    std::optional<float> support;  // height of what bears the capsule, when something does
   };
 
   Mover(const CharacterController& cc, const detail::PhysicsWorld& world, const ShapePiece& piece)
       : cc_(cc),
         world_(world),
         shape_(std::max(piece.radius, 1e-4f), 2 * piece.half_segment),
+        feet_below_center_(piece.half_segment + piece.radius),
         walkable_(std::cos(glm::radians(std::clamp(cc.slope_limit(), 0.0f, 90.0f))) - 1e-4f),
         accept_([this](const Collider& c) { return &c != &cc_ && !c.is_trigger() && world_.may_touch(cc_, c); }) {}
 
@@ -47,6 +51,26 @@ class CharacterController::Mover {
     slide(out, {displacement.x, 0, displacement.z});
     descend(out, std::max(-displacement.y, 0.0f) + std::max(0.0f, lifted - rise));
     return out;
+  }
+
+  // Goes on down from where `out` ended, by at most `down`, to the ground: true (and `out`
+  // moved there) if it was found.
+  bool snap_down(Outcome& out, float down) const {
+    Outcome below = out;
+    below.hits.clear();
+    descend(below, down);
+    if (!below.flags.below) return false;
+    out.center = below.center;
+    out.flags.below = true;
+    out.flags.sides |= below.flags.sides;
+    out.support = below.support;
+    out.hits.insert(out.hits.end(), below.hits.begin(), below.hits.end());
+    return true;
+  }
+
+  // The move stands on something higher above where it started than a step may be.
+  bool stands_too_high(const Outcome& out, Vec3 start_center, float allowed) const {
+    return out.support && *out.support > start_center.y - feet_below_center_ + allowed + 0.01f;
   }
 
   // Out of anything the capsule overlaps (it was teleported, or something moved into it).
@@ -60,56 +84,70 @@ class CharacterController::Mover {
   }
 
  private:
-  std::optional<detail::RawHit> sweep(Vec3 from, Vec3 to) const {
-    return world_.sweep(shape_, Pose{from}, to, accept_);
-  }
+  struct Reach {
+    std::optional<detail::RawHit> hit;
+    float travel;  // how far to go: all the way, or to a skin's width from the hit
+  };
 
-  // How far to go towards a hit so that the skin stays between us and the surface.
-  float travel_to(const detail::RawHit& hit, Vec3 dir, float length) const {
-    float facing = std::max(-glm::dot(hit.normal, dir), 0.1f);
-    return std::max(0.0f, hit.fraction * length - cc_.skin_width() / facing);
+  // Sweeps a skin's width further than asked, so that a surface just beyond the end is seen
+  // (and stood a skin away from) rather than touched.
+  Reach reach(Vec3 from, Vec3 dir, float length) const {
+    float skin = cc_.skin_width();
+    float probe = length + skin;
+    auto hit = world_.sweep(shape_, Pose{from}, from + dir * probe, accept_);
+    if (!hit) return {std::nullopt, length};
+    float facing = std::max(-glm::dot(hit->normal, dir), 0.1f);
+    return {hit, std::clamp(hit->fraction * probe - skin / facing, 0.0f, length)};
   }
 
   bool walkable(Vec3 normal) const { return normal.y >= walkable_; }
 
+  // Resting on the very edge of a step, the capsule meets a tilted normal although flat
+  // ground lies just beyond the edge: look straight down there.
+  bool ground_behind_edge(Vec3 center, const detail::RawHit& hit) const {
+    Vec3 out{hit.point.x - center.x, 0, hit.point.z - center.z};
+    if (glm::length(out) < kTiny) return false;
+    Vec3 above = hit.point + glm::normalize(out) * 0.01f + Vec3{0, 0.05f, 0};
+    auto ground = world_.ray(above, above - Vec3{0, 0.1f, 0}, accept_);
+    return ground && walkable(ground->normal);
+  }
+
+  static void note(Outcome& out, const detail::RawHit& hit, Vec3 dir) {
+    out.hits.push_back({hit.collider, hit.point, hit.normal, dir});
+  }
+
   float climb(Outcome& out, float up) const {
     if (up <= kTiny) return 0;
-    auto hit = sweep(out.center, out.center + Vec3{0, up, 0});
-    float travel = up;
-    if (hit) {
-      travel = travel_to(*hit, {0, 1, 0}, up);
+    Reach r = reach(out.center, {0, 1, 0}, up);
+    if (r.hit) {
       out.flags.above = true;
-      out.hits.push_back({hit->collider, hit->point, hit->normal});
+      note(out, *r.hit, {0, 1, 0});
     }
-    out.center.y += travel;
-    return travel;
+    out.center.y += r.travel;
+    return r.travel;
   }
 
   void slide(Outcome& out, Vec3 motion) const {
     Vec3 wanted = motion;
     for (int i = 0; i < kSlideIterations && glm::length(motion) > kTiny; ++i) {
-      auto hit = sweep(out.center, out.center + motion);
-      if (!hit) {
-        out.center += motion;
-        return;
-      }
       float length = glm::length(motion);
       Vec3 dir = motion / length;
-      float travel = travel_to(*hit, dir, length);
-      out.center += dir * travel;
-      out.hits.push_back({hit->collider, hit->point, hit->normal});
-      Vec3 n = hit->normal;
+      Reach r = reach(out.center, dir, length);
+      out.center += dir * r.travel;
+      if (!r.hit) return;
+      note(out, *r.hit, dir);
+      Vec3 n = r.hit->normal;
       if (n.y < -0.1f)
         out.flags.above = true;
       else
         out.flags.sides = true;
-      // Too steep to walk up: slide along it as along a wall, never up it.
-      if (!walkable(n)) {
-        n.y = 0;
-        if (glm::length(n) < kTiny) return;
-        n = glm::normalize(n);
-      }
-      Vec3 rest = dir * (length - travel);
+      // Whatever is met sideways is a wall to slide along: ramps and steps are climbed by
+      // the lift before this pass and the drop after it, so a capsule never rides up the
+      // rounded edge of a ledge too high for it.
+      n.y = 0;
+      if (glm::length(n) < kTiny) return;
+      n = glm::normalize(n);
+      Vec3 rest = dir * (length - r.travel);
       motion = rest - n * glm::dot(rest, n);
       if (glm::dot(motion, wanted) <= 0) return;  // pushed back the way we came: stop
     }
@@ -117,34 +155,32 @@ class CharacterController::Mover {
 
   void descend(Outcome& out, float down) const {
     Vec3 motion{0, -down, 0};
+    out.landed_steep = false;
     for (int i = 0; i < kSlideIterations && glm::length(motion) > kTiny; ++i) {
-      auto hit = sweep(out.center, out.center + motion);
-      if (!hit) {
-        out.center += motion;
-        out.landed_steep = false;
-        return;
-      }
       float length = glm::length(motion);
       Vec3 dir = motion / length;
-      float travel = travel_to(*hit, dir, length);
-      out.center += dir * travel;
-      out.hits.push_back({hit->collider, hit->point, hit->normal});
-      if (walkable(hit->normal)) {
+      Reach r = reach(out.center, dir, length);
+      out.center += dir * r.travel;
+      if (!r.hit) return;
+      note(out, *r.hit, dir);
+      if (walkable(r.hit->normal) || ground_behind_edge(out.center, *r.hit)) {
         out.flags.below = true;
         out.landed_steep = false;
+        out.support = r.hit->point.y;
         return;
       }
       // A steep face underfoot: slide down it.
       out.landed_steep = true;
       out.flags.sides = true;
-      Vec3 rest = dir * (length - travel);
-      motion = rest - hit->normal * glm::dot(rest, hit->normal);
+      Vec3 rest = dir * (length - r.travel);
+      motion = rest - r.hit->normal * glm::dot(rest, r.hit->normal);
     }
   }
 
   const CharacterController& cc_;
   const detail::PhysicsWorld& world_;
   btCapsuleShape shape_;
+  float feet_below_center_;  // from the capsule's centre to its lowest point
   float walkable_;  // the least upward normal that still counts as ground
   detail::ColliderFilter accept_;
 };
@@ -162,9 +198,15 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   Vec3 from = mover.depenetrate(start + offset);
   bool walking = glm::length(Vec2{displacement.x, displacement.z}) > kTiny;
   bool stepping = step_offset_ > 0 && walking && displacement.y <= 0;
+  bool was_grounded = flags_.below;
   Mover::Outcome out = mover.attempt(from, displacement, stepping ? step_offset_ : 0);
-  // The step put us on a face too steep to stand on: that was a slope, not a step.
-  if (stepping && out.landed_steep) out = mover.attempt(from, displacement, 0);
+  // The step put us on a face too steep to stand on (a slope, not a step), or on the rim of
+  // something taller than a step: walk as if there were no stepping.
+  if (stepping && (out.landed_steep || mover.stands_too_high(out, from, step_offset_)))
+    out = mover.attempt(from, displacement, 0);
+  // Walking on from the ground and off it: down a step rather than into the air, when there
+  // is ground within a step below.
+  if (stepping && was_grounded && !out.flags.below) mover.snap_down(out, step_offset_);
   Vec3 end = mover.depenetrate(out.center) - offset;
 
   t.set_position(end);
@@ -173,7 +215,6 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   velocity_ = dt > 0 ? (end - start) / static_cast<float>(dt) : Vec3(0);
 
   float length = glm::length(displacement);
-  Vec3 direction = length > kTiny ? displacement / length : Vec3(0);
   std::vector<Collider*> told;
   std::vector<Ref<Component>> listeners;
   for (auto& c : object().components()) listeners.emplace_back(c.get());
@@ -181,7 +222,7 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
     if (std::find(told.begin(), told.end(), h.collider) != told.end()) continue;
     told.push_back(h.collider);
     ControllerHit hit{this, h.collider, h.collider->attached_rigidbody(), &h.collider->object(),
-                      h.point, h.normal, direction, length};
+                      h.point, h.normal, h.direction, length};
     for (auto& r : listeners)
       if (Component* c = r.get(); c && c->is_active_and_enabled()) c->on_controller_hit(hit);
   }

@@ -17,8 +17,10 @@ struct ControllerHit {
   GameObject* object = nullptr;    // its object
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 1, 0};            // of the surface hit, towards the controller
-  Vec3 move_direction{0, 0, 0};    // of the whole move, unit length
-  float move_length = 0;
+  // Unit direction of the sweep that met it: sideways for what stands in the way, straight
+  // down for what the controller comes down on, up for a ceiling.
+  Vec3 move_direction{0, 0, 0};
+  float move_length = 0;           // of the whole move
 };
 
 }  // namespace hf
