@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/gui/gui.h"
 
 namespace game {
 
@@ -27,9 +28,20 @@ void FadeInOut::on_start() {
   fadeIn();
 }
 
-void FadeInOut::on_gui() { advance(hf::delta_time()); }
+// Our GUI pass runs once a frame, so the opacity moves once a frame.
+void FadeInOut::on_gui() {
+  advance(hf::delta_time());
+  hf::Color tint = hf::gui::color();
+  tint.a = alpha;
+  hf::gui::set_color(tint);
+  hf::gui::set_depth(drawDepth);
+  hf::gui::draw_texture(
+      {0, 0, static_cast<float>(hf::gui::screen_width()), static_cast<float>(hf::gui::screen_height())},
+      fadeOutTexture.asset);
+}
 
 void FadeInOut::describe(hf::Describe<FadeInOut>& d) {
+  d.field("fadeOutTexture", &FadeInOut::fadeOutTexture);
   d.field("drawDepth", &FadeInOut::drawDepth);
   d.op("fadeIn", &FadeInOut::fadeIn);
   d.op("fadeOut", &FadeInOut::fadeOut);

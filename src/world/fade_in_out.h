@@ -1,9 +1,12 @@
 #pragma once
-// The one full-screen fade of the game. Its direction, speed and opacity are shared by the
+// The one full-screen fade of the game: a texture drawn over everything by the GUI, at the
+// shared opacity. Its direction, speed and opacity are shared by the
 // whole game and outlive scene loads: a sequence darkens the screen just before loading the
 // next scene, and the next scene's fade starts black and clears. Any component may steer it
 // through darken() and clear().
+#include "engine/core/assets.h"
 #include "engine/core/registry.h"
+#include "engine/render/texture.h"
 
 namespace game {
 
@@ -13,7 +16,8 @@ struct FadeInOut : hf::Component {
   static inline float alpha = 1.0f;      // current opacity, 0..1
   static inline int fadeDir = -1;        // +1 darkens towards opaque, -1 clears
 
-  int drawDepth = -1000;  // above every other GUI
+  hf::AssetRef<hf::Texture> fadeOutTexture;  // drawn over the whole screen, normally black
+  int drawDepth = -1000;                      // above every other GUI
 
   // Towards opaque (+1) or clear (-1) at `speed` opacity per second.
   static void darken(float speed);

@@ -73,6 +73,7 @@ TEST_F(ExLevelTest, EachMemberForgetsItsNotesAndLeavesAfterItsWait) {
     EXPECT_NEAR(*loaded(c.next) - leaving_from, c.wait, 2.5 * frame);
     EXPECT_EQ(player_left, c.removes_player);
     EXPECT_EQ(key("Level"), 5);
+    before_unload(nullptr);
   }
 }
 

@@ -21,11 +21,14 @@ class SceneRun : public ::testing::Test {
     unload_watch = watch.get();
     game.engine().add_system(std::move(watch));
   }
-  // Called as the running scene is about to be replaced, while its objects still stand.
+  ~SceneRun() override { unload_watch->before = nullptr; }
+  // Called once, as the running scene is about to be replaced, while its objects still stand.
   struct UnloadWatch : hf::EngineSystem {
     std::function<void()> before;
     void scene_unloading(hf::Scene&) override {
-      if (before) before();
+      auto f = std::move(before);
+      before = nullptr;
+      if (f) f();
     }
   };
   void before_unload(std::function<void()> f) { unload_watch->before = std::move(f); }

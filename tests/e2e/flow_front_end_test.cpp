@@ -1,0 +1,257 @@
+// The front end played through the game's own scenes: the first run, Continue for every
+// checkpoint, the start-over question, the back key, and every loading screen.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/text_mesh.h"
+#include "support/harness.h"
+#include "world/fade_in_out.h"
+
+namespace {
+
+using Keys = std::map<std::string, int>;
+constexpr double frame = 1.0 / 60.0;
+
+// A run of the game from a black screen, as after any scene change.
+struct FrontEndGame {
+  FrontEndGame() {
+    game::FadeInOut::alpha = 1;
+    game::FadeInOut::fadeDir = -1;
+    game::FadeInOut::fadeSpeed = 0.3f;
+  }
+  Keys stored_ints() { return nlohmann::json::parse(game.prefs().to_json())["int"].get<Keys>(); }
+  bool shown(const std::string& path) {
+    hf::GameObject* o = game.find(path);
+    return o && o->active_in_hierarchy();
+  }
+  // The menu of a player who started a game and reached checkpoint `level`, in English.
+  void menu_after_checkpoint(int level) {
+    game.prefs().set_int("LengSett", 1);
+    game.prefs().set_int("NewLeng", 2);
+    game.prefs().set_int("CON", 1);
+    game.prefs().set_int("Level", level);
+    game.start("MainMenu");
+    game.run(0.5);
+  }
+  // When `scene` came, counted from `from`; -1 if it never did.
+  double came_after(const std::string& scene, double from) {
+    for (auto& [t, name] : game.scene_log())
+      if (name == scene && t >= from) return t - from;
+    return -1;
+  }
+
+  hf::testing::Harness game;
+};
+
+class FrontEnd : public ::testing::Test, public FrontEndGame {};
+
+TEST_F(FrontEnd, TheFirstRunChoosesALanguageThenOffersOnlyANewGame) {
+  game.start("boot");
+  ASSERT_TRUE(game.run_until_scene("Leng", 4.2));
+  EXPECT_NEAR(game.now(), 4 + 2 * frame, 0.25 * frame);  // boot starts in the first frame
+  game.run(0.5);
+  game.click("English");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
+  EXPECT_EQ(stored_ints(), (Keys{{"seting", 1}, {"Sen", 0}, {"NewLeng", 2}, {"LengSett", 1}}));
+  EXPECT_TRUE(game.prefs().to_json().find("float") == std::string::npos ||
+              nlohmann::json::parse(game.prefs().to_json())["float"].empty());
+  game.run(0.5);
+  EXPECT_TRUE(shown("CAM1/Menu/ContinueOFF/ENG"));
+  EXPECT_FALSE(shown("CAM1/Menu/ContinueON"));
+  EXPECT_TRUE(shown("CAM1/Menu/NewGame/ENG"));
+  EXPECT_FALSE(shown("CAM1/Menu/NewGame/RU"));
+  game.click("CAM1/Menu/NewGame/ENG");
+  ASSERT_TRUE(game.run_until_scene("Intro", 1.5));
+  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
+}
+
+TEST_F(FrontEnd, ALaterRunGoesFromTheTitleStraightToTheMenuInTheChosenLanguage) {
+  game.prefs().set_int("LengSett", 1);
+  game.prefs().set_int("NewLeng", 1);
+  game.start("boot");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 4.2));
+  game.frames(2);
+  EXPECT_TRUE(shown("CAM1/Menu/NewGame/RU"));
+  EXPECT_FALSE(shown("CAM1/Menu/NewGame/ENG"));
+}
+
+TEST(FrontEndContinue, ResumesAtEveryCheckpoint) {
+  const std::pair<int, const char*> cases[] = {
+      {0, nullptr},     {1, "Intro"},   {2, "Load2"},   {3, "Load3"},     {4, "Load4"},
+      {5, "Load5"},     {6, "Load6"},   {7, "Load8"},   {8, "Load8"},     {9, "Load9"},
+      {10, "Load10"},   {11, "Load11"}, {12, "Level11"}, {13, nullptr},
+  };
+  for (auto [level, resumes] : cases) {
+    FrontEndGame run;
+    run.menu_after_checkpoint(level);
+    EXPECT_TRUE(run.shown("CAM1/Menu/ContinueON/ENG")) << level;
+    run.game.click("CAM1/Menu/ContinueON/ENG");
+    ASSERT_TRUE(run.game.run_until_scene("Continue", 1.5)) << level;
+    double dispatched = run.game.now();
+    run.game.run(2.5);
+    auto names = run.game.scene_names();
+    if (!resumes) {
+      EXPECT_EQ(run.game.scene(), "Continue") << "Level " << level << " should stay";
+    } else {
+      ASSERT_GE(names.size(), 3u) << level;  // MainMenu, Continue, then the resumed scene
+      EXPECT_EQ(names[2], resumes) << "Level " << level;
+      // Started in the dispatcher's first frame, loaded in the background a second later.
+      EXPECT_NEAR(run.came_after(resumes, dispatched), 1 + 2 * frame, 0.25 * frame) << level;
+    }
+  }
+}
+
+TEST_F(FrontEnd, StartingOverAsksFirstAndNoChangesNothing) {
+  menu_after_checkpoint(5);
+  std::string before = game.prefs().to_json();
+  game.click("CAM1/Menu/NewGame/ENG");
+  ASSERT_TRUE(game.run_until_scene("ContinueStop", 1.5));
+  game.run(0.5);
+  game.click("No/ENG");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
+  EXPECT_EQ(game.prefs().to_json(), before);
+  game.run(0.5);
+  EXPECT_TRUE(shown("CAM1/Menu/ContinueON/ENG"));
+}
+
+TEST_F(FrontEnd, StartingOverAnsweredYesGoesToTheIntro) {
+  menu_after_checkpoint(5);
+  game.click("CAM1/Menu/NewGame/ENG");
+  ASSERT_TRUE(game.run_until_scene("ContinueStop", 1.5));
+  game.run(0.5);
+  double clicked = game.now();
+  game.click("Yes/ENG");
+  ASSERT_TRUE(game.run_until_scene("Intro", 1.5));
+  EXPECT_NEAR(game.now() - clicked, 1 + frame, 1.25 * frame);
+}
+
+TEST_F(FrontEnd, TheBackKeyInTheMenuAsksToQuit) {
+  menu_after_checkpoint(3);
+  game.key_tap("escape");
+  ASSERT_TRUE(game.run_until_scene("ExitA", 0.5));
+  game.run(0.5);
+  game.click("No/ENG");
+  ASSERT_TRUE(game.run_until_scene("LoadMenu", 2.5));
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 2.5));
+}
+
+TEST_F(FrontEnd, QuitAnsweredYesEndsTheGame) {
+  menu_after_checkpoint(3);
+  game.click("CAM1/Menu/Quit/ENG");
+  ASSERT_TRUE(game.run_until_scene("ExitA", 1));
+  game.run(0.5);
+  game.click("Yes/ENG");
+  game.frames(3);
+  EXPECT_TRUE(game.engine().quit_requested());
+}
+
+TEST_F(FrontEnd, AHeldMenuKeyInASceneWithReturnMenuLoadsTheMenuOnce) {
+  game.prefs().set_int("NewLeng", 2);
+  game.start("Up");
+  game.run(1);
+  game.script("0 key_down menu\n0.05 key_up menu");
+  game.run(2);
+  auto names = game.scene_names();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "MainMenu"), 1);
+  EXPECT_EQ(names[1], "MainMenu");
+}
+
+TEST(FrontEndLoaders, EveryLoadingScreenLeadsToItsLevelASecondLater) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Load1", "Level1"}, {"Load2", "Level2"}, {"Load3", "Level3"},   {"Load4", "Level4"},
+      {"Load5", "Level5"}, {"Load6", "Level6"}, {"Load7", "Vibor"},    {"Load8", "Level7"},
+      {"Load9", "Level8"}, {"Load10", "Level10"}, {"Load11", "Level11"},
+  };
+  for (auto [loading, level] : cases) {
+    hf::testing::Harness game;
+    game.prefs().set_int("NewLeng", 1);
+    game.start(loading);
+    game.frames(1);
+    hf::GameObject* story = game.find("Story/RU");
+    ASSERT_TRUE(story && story->active_in_hierarchy()) << loading << " shows its story in Russian";
+    ASSERT_TRUE(game.run_until_scene(level, 1.2)) << loading;
+    EXPECT_NEAR(game.now(), 1 + 2 * frame, 0.25 * frame) << loading;
+  }
+}
+
+TEST(FrontEndExtras, TheExtrasLeadToTheTestRoomAndItsExitToTheFirstLoadingScreen) {
+  hf::testing::Harness game;
+  game.prefs().set_int("LengSett", 1);
+  game.prefs().set_int("NewLeng", 2);
+  game.start("MainMenu");
+  game.run(0.5);
+  game.click("CAM1/Menu/Extras/ENG");
+  ASSERT_TRUE(game.run_until_scene("Lite", 1.5));
+  game.run(0.5);
+  game.click("TestRoom/ENG");
+  ASSERT_TRUE(game.run_until_scene("Level1-Test2", 3.5));
+  EXPECT_EQ(game.prefs().get_int("NewLeng"), 1);  // the test room is in Russian
+  game.run(0.5);
+  game.click("ExitSign/RU");
+  ASSERT_TRUE(game.run_until_scene("Load1", 2.5));
+  ASSERT_TRUE(game.run_until_scene("Level1", 1.2));
+}
+
+TEST(FrontEndExtras, TheExtrasReturnToTheMenuWhenNothingIsChosen) {
+  hf::testing::Harness game;
+  game.start("Lite");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 9.2));
+  EXPECT_NEAR(game.now(), 9 + 2 * frame, 0.25 * frame);
+}
+
+TEST(FrontEndEnding, TheUpdateNoticeReturnsToTheMenuAfterAWhile) {
+  hf::testing::Harness game;
+  game.start("Up");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 15.2));
+  EXPECT_NEAR(game.now(), 15 + 2 * frame, 0.25 * frame);
+}
+
+std::string path_of(const hf::GameObject& o) {
+  return o.parent() ? path_of(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// A player presses a button anywhere on its letters, so every clickable text carries a box
+// that covers all of them, in both languages.
+TEST(FrontEndButtons, EveryButtonTextIsCoveredByItsBox) {
+  const std::set<std::string> buttons = {"StartGame", "ContinueON", "QiteAplication", "ContinueYes",
+                                         "ContinueNot", "ExitGame", "Options", "RUSLEN", "ENGLEN"};
+  for (const char* scene : {"Leng", "MainMenu", "ContinueStop", "ExitA", "Lite", "Level1-Test2"}) {
+    hf::testing::Harness game;
+    game.start(scene);
+    int seen = 0;
+    game.engine().scene().for_each_object([&](hf::GameObject& o) {
+      bool button = false;
+      for (auto& c : o.components()) button |= buttons.count(c->type_name()) > 0;
+      if (!button) return;
+      ++seen;
+      std::string where = std::string(scene) + ": " + path_of(o);
+      auto* box = o.get_component<hf::BoxCollider>();
+      auto* text = o.get_component<hf::TextMesh>();
+      if (!text) {
+        EXPECT_TRUE(box) << where << " has no box to press";
+        return;
+      }
+      hf::TextGeometry g = text->geometry();
+      std::string span = fmt::format("\"{}\" spans ({:.2f}, {:.2f}) to ({:.2f}, {:.2f})", text->text,
+                                     g.min.x, g.min.y, g.max.x, g.max.y);
+      if (!box) {
+        ADD_FAILURE() << where << " has no box to press; " << span;
+        return;
+      }
+      hf::Vec3 lo = box->center() - box->size() * 0.5f, hi = box->center() + box->size() * 0.5f;
+      EXPECT_TRUE(lo.x <= g.min.x && lo.y <= g.min.y && hi.x >= g.max.x && hi.y >= g.max.y)
+          << where << "'s box does not cover its text; " << span;
+    });
+    EXPECT_GT(seen, 0) << scene;
+  }
+}
+
+}  // namespace
