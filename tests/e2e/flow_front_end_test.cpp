@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -216,6 +218,19 @@ TEST(FrontEndEnding, TheUpdateNoticeReturnsToTheMenuAfterAWhile) {
 
 std::string path_of(const hf::GameObject& o) {
   return o.parent() ? path_of(*o.parent()) + "/" + o.name() : o.name();
+}
+
+// The demo offered when there is no display: the first run into a new game.
+TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoANewGame) {
+  std::ifstream file(std::string(HUSHFALL_CONTENT_DIR) + "/demo.input");
+  std::stringstream text;
+  text << file.rdbuf();
+  ASSERT_FALSE(text.str().empty());
+  hf::testing::Harness game;
+  game.script(text.str());
+  game.start("boot");
+  ASSERT_TRUE(game.run_until_scene("Intro", 12));
+  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
 }
 
 // A player presses a button anywhere on its letters, so every clickable text carries a box
