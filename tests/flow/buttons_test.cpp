@@ -69,14 +69,32 @@ TEST(TextButtons, NewGameAndContinueClickTurnRedThenWakeTheirTargetWithTheColour
   }
 }
 
-TEST(TextButtons, TwoQuickPressesBothWakeTheTargetWhichStartsOnce) {
+// The second press remembers the red of the first: the text still ends in its own colour,
+// red until the later flash is over.
+TEST(TextButtons, TwoQuickPressesKeepTheTextRedUntilTheLaterFlashEndsThenGiveItsColourBack) {
   ButtonMenu m("StartGame", ", GlobalStart: Go");
   m.game.click("Button");
   m.game.run(0.1);
   m.game.click("Button");
-  m.game.run(0.5);
-  EXPECT_TRUE(m.obj("Go").active_self());
+  m.game.frames(1);
+  double red_for = m.red_until([&] { return m.text_color() != red; });
+  EXPECT_NEAR(red_for, 0.2, 0.25 * frame);
   EXPECT_EQ(m.text_color(), grey);
+  EXPECT_TRUE(m.obj("Go").active_self());
+}
+
+// Hiding a button stops its flash (the options view hides the main one); shown again, the
+// text has its own colour, not the red it was left in.
+TEST(TextButtons, AFlashCutShortByHidingTheButtonStillGivesTheColourBack) {
+  ButtonMenu m("StartGame", ", GlobalStart: Go");
+  m.game.click("Button");
+  m.game.run(0.1);
+  m.obj("Button").set_active(false);
+  m.game.frames(1);
+  m.obj("Button").set_active(true);
+  m.game.run(0.5);
+  EXPECT_EQ(m.text_color(), grey);
+  EXPECT_FALSE(m.obj("Go").active_self());
 }
 
 TEST(TextButtons, QuitStaysRedHalfASecondThenOpensTheQuitQuestion) {
