@@ -3,6 +3,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw2d.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "render_fixture.h"
@@ -36,6 +37,18 @@ objects:
       - {type: TextMesh, text: "Выход EXIT", color: [1, 0.9, 0.1], character_size: 0.3,
          font_size: 13, anchor: middle_center, alignment: center}
 )";
+
+// The share of pixels that differ visibly between two pictures of one size.
+double difference(const Image& a, const Image& b) {
+  size_t changed = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    for (size_t k = 0; k < 3; ++k)
+      if (std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])) > 8) {
+        ++changed;
+        break;
+      }
+  return double(changed) / double(a.rgba.size() / 4);
+}
 
 class Screenshot : public RenderTest {
  protected:
@@ -98,16 +111,30 @@ TEST_F(Screenshot, ShowsTheLitBoxAndTheTextWhereTheCameraSeesThem) {
   EXPECT_LT(corner.r + corner.g + corner.b, 0.3f);
 }
 
-// The share of pixels that differ visibly between two pictures of one size.
-double difference(const Image& a, const Image& b) {
-  size_t changed = 0;
-  for (size_t i = 0; i < a.rgba.size(); i += 4)
-    for (size_t k = 0; k < 3; ++k)
-      if (std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])) > 8) {
-        ++changed;
-        break;
-      }
-  return double(changed) / double(a.rgba.size() / 4);
+TEST_F(Screenshot, TheScreensTwoDListAndTheInspectorDrawOverThePicture) {
+  start(kScene);
+  // Drawn as the GUI pass would: a translucent black bar with a white square on top of it.
+  DrawList2D& list = screen_draw_list();
+  list.clear();
+  list.set_depth(0);
+  list.add_rect({20, 300, 200, 40}, {0, 0, 0, 0.5f});
+  list.set_depth(-10);
+  list.add_rect({30, 310, 20, 20}, Color::white());
+  Image image = shoot("screen_list");
+  list.clear();
+  EXPECT_EQ(image.pixel(40, 320), Color::white());
+  Color bar = image.pixel(100, 320);  // over the lit floor, halved
+  Image plain = shoot("screen_list_gone");
+  Color floor = plain.pixel(100, 320);
+  EXPECT_NEAR(bar.r, floor.r * 0.5f, 0.02f);
+
+  // F1 opens the inspector over the game, and closes it again.
+  frame_with([](Input& in) { in.press_key(key_f1); });
+  frame_with([](Input& in) { in.release_key(key_f1); });
+  Image inspector = shoot("inspector");
+  EXPECT_GT(difference(plain, inspector), 0.05);
+  frame_with([](Input& in) { in.press_key(key_f1); });
+  EXPECT_EQ(difference(plain, shoot("inspector_closed")), 0);
 }
 
 TEST_F(Screenshot, EveryImageEffectChangesThePictureAndLeavesNoTraceWhenSwitchedOff) {
