@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "engine/render/draw2d.h"
 
 namespace hf {
 
@@ -54,7 +55,8 @@ Vec2 FirstPersonLook::touch_drag() {
   Vec2 drag{0, 0};
   std::set<std::int64_t> still_down;
   for (const Touch& t : in.finger_touches()) {
-    if (t.phase == TouchPhase::began && area.contains(t.position)) look_fingers_.insert(t.finger_id);
+    if (t.phase == TouchPhase::began && area.contains(t.position) && !screen_takes_press(t.position))
+      look_fingers_.insert(t.finger_id);
     if (!look_fingers_.contains(t.finger_id)) continue;
     if (t.phase == TouchPhase::cancelled) continue;
     drag += t.delta;

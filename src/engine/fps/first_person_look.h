@@ -3,7 +3,8 @@
 // up and down pitches the view (the camera carrier, which need not be under the body), within
 // the pitch limits. On a phone a finger dragged over `touch_area` (the right half of the
 // screen by default) looks; real fingers only, so the mouse standing in for a touch on the
-// desktop does not look twice. The two sensitivities are what the options menu sets.
+// desktop does not look twice, and not a finger that presses an on-screen button. The two
+// sensitivities are what the options menu sets.
 #include <cstdint>
 #include <set>
 

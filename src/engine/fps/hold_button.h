@@ -1,6 +1,7 @@
 #pragma once
 // An on-screen button that counts as held from the press on its collider until the release
-// (the run button). Disabling its collider or switching it off lets go of it.
+// (the run button), or while the UI button on its object is held. Disabling its collider,
+// making that UI button not interactable, or switching it off lets go of it.
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 

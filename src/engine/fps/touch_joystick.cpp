@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/draw2d.h"
 
 namespace hf {
 
@@ -30,7 +31,9 @@ void TouchJoystick::on_frame() {
   Rect pixels{area.x * w, area.y * h, area.width * w, area.height * h};
   const Touch* steering = nullptr;
   for (const Touch& t : in.finger_touches()) {
-    if (!finger_ && t.phase == TouchPhase::began && pixels.contains(t.position)) {
+    // A finger that comes down on an on-screen button presses the button, not the stick.
+    if (!finger_ && t.phase == TouchPhase::began && pixels.contains(t.position) &&
+        !screen_takes_press(t.position)) {
       finger_ = t.finger_id;
       origin_ = t.position;
     }

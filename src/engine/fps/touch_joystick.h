@@ -1,9 +1,10 @@
 #pragma once
 // The on-screen movement stick for phones: a finger that comes down on `area` (the left half
 // of the screen by default) steers by how far it has moved from where it came down, full
-// deflection at `radius` (a fraction of the screen height). The stick answers only while its
-// object is active and its collider, if it has one, is enabled: the lock puzzles switch the
-// stick off by disabling that collider.
+// deflection at `radius` (a fraction of the screen height); a finger that comes down on an
+// on-screen button is the button's. The stick answers only while its object is active and its
+// collider, if it has one, is enabled: the lock puzzles switch the stick off by disabling that
+// collider.
 #include <cstdint>
 #include <optional>
 
