@@ -233,6 +233,45 @@ TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoANewGame) {
   EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
 }
 
+// The texts a scene shows once its start has run, in the language `language`.
+std::set<std::string> texts_shown(const char* scene, int language) {
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", language);
+  game.start(scene);
+  game.frames(1);
+  std::set<std::string> shown;
+  game.engine().scene().for_each_object([&](hf::GameObject& o) {
+    if (auto* t = o.get_component<hf::TextMesh>(); t && o.active_in_hierarchy()) shown.insert(t->text);
+  });
+  return shown;
+}
+
+bool has_cyrillic(const std::string& text) {
+  return text.find('\xD0') != std::string::npos || text.find('\xD1') != std::string::npos;
+}
+
+// Every text of the front end comes in both languages, and the English screens show no
+// Russian; only the game's name and the language gate's own prompt and names are shared.
+TEST(FrontEndLanguages, EveryScreenSpeaksTheChosenLanguage) {
+  const std::set<std::string> shared = {"HUSHFALL", "Выберите язык  ·  Choose your language", "Русский",
+                                        "English"};
+  for (const char* scene : {"boot", "Leng", "MainMenu", "Continue", "ContinueStop", "ExitA", "LoadMenu", "Up",
+                            "Lite", "Level1-Test2", "Load1", "Load2", "Load3", "Load4", "Load5", "Load6",
+                            "Load7", "Load8", "Load9", "Load10", "Load11"}) {
+    std::set<std::string> russian = texts_shown(scene, 1), english = texts_shown(scene, 2);
+    EXPECT_FALSE(english.empty()) << scene;
+    for (const std::string& t : english) {
+      if (shared.count(t)) continue;
+      EXPECT_FALSE(russian.count(t)) << scene << ": \"" << t << "\" is shown in both languages";
+      EXPECT_FALSE(has_cyrillic(t)) << scene << ": \"" << t << "\" is Russian on the English screen";
+    }
+    for (const std::string& t : russian) {
+      if (shared.count(t)) continue;
+      EXPECT_TRUE(has_cyrillic(t)) << scene << ": \"" << t << "\" is not Russian";
+    }
+  }
+}
+
 // A player presses a button anywhere on its letters, so every clickable text carries a box
 // that covers all of them, in both languages.
 TEST(FrontEndButtons, EveryButtonTextIsCoveredByItsBox) {
