@@ -1,6 +1,7 @@
 #include "flow/camera_ineractive.h"
 
 #include "engine/core/game_object.h"
+#include "flow/component_switch.h"
 #include "flow/object_refs.h"
 
 namespace game {
@@ -13,7 +14,7 @@ hf::Sequence CameraIneractive::iner() {
   set_active(PlayerCamera2, false);
   co_await hf::wait(2);
   set_active(SaundS, true);
-  if (AIStart) AIStart->set_enabled(true);
+  set_component_enabled(AIStart, true);
   co_await hf::wait(5);
   start_sequence("iner2", iner2());
 }
