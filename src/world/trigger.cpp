@@ -1,0 +1,3 @@
+#include "world/trigger.h"
+
+HF_COMPONENT(game::Utility::Trigger, "Utility.Trigger")
