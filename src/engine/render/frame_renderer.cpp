@@ -15,10 +15,13 @@ namespace hf {
 
 FrameRenderer::FrameRenderer() : scene_(shaders_, meshes_, atlases_), painter_(shaders_, atlases_) {}
 
-void FrameRenderer::draw_scene(glm::ivec2 window_size) {
+void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
   const QualityLevel& q = Quality::current();
   set_texture_filtering(q.filtering);
-  glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(window_size) * q.render_scale)), glm::ivec2(1));
+  float scale = q.render_scale;
+  if (limit.x > 0 && limit.y > 0 && window_size.x > 0 && window_size.y > 0)
+    scale *= std::min({1.f, float(limit.x) / float(window_size.x), float(limit.y) / float(window_size.y)});
+  glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(window_size) * scale)), glm::ivec2(1));
   if (frame_.size() != size || !frame_.valid()) frame_ = RenderTarget(size, true);
   frame_.bind();
   glDisable(GL_SCISSOR_TEST);

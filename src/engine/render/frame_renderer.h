@@ -20,8 +20,9 @@ namespace hf {
 class FrameRenderer {
  public:
   FrameRenderer();
-  // Needs the window's context current; `window_size` is its drawable size in pixels.
-  void draw_scene(glm::ivec2 window_size);
+  // Needs the window's context current; `window_size` is its drawable size in pixels. The 3D
+  // picture is drawn at no more than `limit` pixels (when set) before the render scale.
+  void draw_scene(glm::ivec2 window_size, glm::ivec2 limit = {0, 0});
   void draw_screen(const DrawList2D& list, glm::ivec2 window_size);
   // The window's picture as drawn so far (before it is shown), top row first.
   Image read_window(glm::ivec2 window_size) const;

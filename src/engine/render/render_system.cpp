@@ -65,13 +65,21 @@ void RenderSystem::begin_frame() {
 
 void RenderSystem::apply_display_settings() {
   Screen::Request request;
-  if (Screen::take_request(request)) window_->set_mode(request.mode, request.fullscreen);
+  if (Screen::take_request(request)) {
+    if (window_->fullscreen()) {
+      window_->set_mode(request.mode, true);
+      picture_limit_ = {0, 0};
+    } else {
+      picture_limit_ = {request.mode.width, request.mode.height};
+    }
+  }
   if (vsync_applied_ != Quality::vsync_count()) {
     vsync_applied_ = Quality::vsync_count();
     window_->set_vsync(vsync_applied_);
   }
   // The inspector needs the pointer free to be used.
-  window_->set_mouse_captured(Screen::cursor_locked() && !inspector_->visible());
+  bool hold = Screen::cursor_locked() || (hold_rule_ && hold_rule_());
+  window_->set_mouse_captured(hold && !inspector_->visible());
 }
 
 void RenderSystem::after_physics() {
@@ -95,7 +103,7 @@ void RenderSystem::after_update() {
 }
 
 void RenderSystem::render() {
-  if (window_) frame_->draw_scene(window_->drawable_size());
+  if (window_) frame_->draw_scene(window_->drawable_size(), picture_limit_);
 }
 
 void RenderSystem::end_frame() {

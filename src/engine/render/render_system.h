@@ -4,6 +4,10 @@
 //   begin_frame    (window) window events into the input, resizes, the close button (a quit
 //                  request), the display settings: resolution requests, vertical sync, mouse
 //                  capture; F1 opens and closes the inspector
+//
+// The mouse is held in the window (hidden, the pointer kept at the centre so a press picks
+// what the view looks at) while the game locks the cursor or the hold rule says play wants
+// mouse look; the inspector always frees it.
 //   after_physics  pointer picking and pointer events
 //   after_update   particle simulation; finished systems that asked to be are destroyed
 //   render         (window) every enabled camera, with its image effects
@@ -13,6 +17,7 @@
 // The headless renderer keeps everything but the drawing, so cameras, picking, particles and
 // the screen settings behave the same in tests.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +46,9 @@ class RenderSystem final : public EngineSystem {
   // are logged as errors.
   void request_screenshot(std::filesystem::path file);
 
+  // Asked before each frame's events: true while play needs the mouse held for looking.
+  void set_mouse_hold_rule(std::function<bool()> rule) { hold_rule_ = std::move(rule); }
+
   void begin_frame() override;
   void after_physics() override;
   void after_update() override;
@@ -60,7 +68,9 @@ class RenderSystem final : public EngineSystem {
   std::unique_ptr<Inspector> inspector_;
   PointerEvents pointer_;
   std::vector<std::filesystem::path> screenshots_;
+  std::function<bool()> hold_rule_;
   int vsync_applied_ = -1;
+  glm::ivec2 picture_limit_{0, 0};  // a window's 3D picture size asked for; 0 = the window's
   double last_present_ = 0;
 };
 

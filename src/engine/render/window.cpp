@@ -75,11 +75,27 @@ void Window::close() {
 void Window::pump_events(Input& input) {
   glm::ivec2 size = drawable_size();
   input.set_screen_size(size.x, size.y);
+  int centre_x = 0, centre_y = 0;
+  SDL_GetWindowSize(window_, &centre_x, &centre_y);
+  centre_x /= 2;
+  centre_y /= 2;
+  if (mouse_captured_) input.move_pointer({float(centre_x), float(input.screen_height() - centre_y)}, {0, 0});
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (filter_ && filter_(e)) continue;
-    if (e.type == SDL_QUIT) close_requested_ = true;
-    else feed_sdl_event(input, e);
+    if (e.type == SDL_QUIT) {
+      close_requested_ = true;
+      continue;
+    }
+    // A held mouse only turns the view: its pointer stays at the centre, where a press picks.
+    if (mouse_captured_ && e.type == SDL_MOUSEMOTION) {
+      e.motion.x = centre_x;
+      e.motion.y = centre_y;
+    } else if (mouse_captured_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) {
+      e.button.x = centre_x;
+      e.button.y = centre_y;
+    }
+    feed_sdl_event(input, e);
   }
 }
 
@@ -137,6 +153,12 @@ void Window::set_mouse_captured(bool captured) {
   if (!window_ || captured == mouse_captured_) return;
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   mouse_captured_ = captured;
+  // Let go at the centre, where the held pointer was, so nothing jumps under it.
+  if (!captured) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_WarpMouseInWindow(window_, w / 2, h / 2);
+  }
 }
 
 void Window::swap() {

@@ -7,6 +7,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/fps/first_person_look.h"
+#include "engine/render/camera.h"
 #include "engine/gui/gui_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/pointer_picking.h"
@@ -53,6 +55,24 @@ class Runtime::PrefsPhase final : public EngineSystem {
   PrefStore& p_;
 };
 
+namespace {
+
+// Play wants the mouse held while a player looks with it through its own view: some mouse
+// look is on and not frozen, and a camera under its view is switched on. Menus have no such
+// look; cut-scenes and puzzles freeze it or switch the player's camera off, which frees it.
+bool mouse_look_in_play() {
+  if (!Engine::exists() || !Engine::current().has_scene()) return false;
+  for (FirstPersonLook* look : Engine::current().find_all<FirstPersonLook>()) {
+    if (!look->enabled() || !look->mouse_look || look->frozen()) continue;
+    GameObject& view = look->view ? look->view->object() : look->object();
+    for (Camera* camera : view.get_components_in_children<Camera>())
+      if (camera->enabled()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Runtime::Runtime(RunOptions options) : options_(std::move(options)) {}
 
 Runtime::~Runtime() { finish(); }
@@ -88,6 +108,7 @@ std::string Runtime::setup() {
     if (!window->open({options_.width, options_.height}, options_.fullscreen, error))
       return error + "; try --headless";
     render = std::make_unique<RenderSystem>(std::move(window));
+    render->set_mouse_hold_rule(mouse_look_in_play);
   }
   render_ = render.get();
   // The order of the systems is the order of their hooks within each phase of the frame.
