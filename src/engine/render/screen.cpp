@@ -16,6 +16,7 @@ struct State {
   std::vector<Resolution> modes;
   std::optional<Screen::Request> request;
   bool cursor_locked = false;
+  bool window = false;  // a window reports its surface
 };
 
 State& state() {
@@ -43,9 +44,11 @@ std::vector<Resolution> Screen::resolutions() {
 void Screen::set_resolution(int width, int height, bool fullscreen, int refresh_rate) {
   if (width <= 0 || height <= 0) return;
   State& s = state();
-  s.width = width;
-  s.height = height;
-  s.fullscreen = fullscreen;
+  if (!s.window) {
+    s.width = width;
+    s.height = height;
+    s.fullscreen = fullscreen;
+  }
   s.request = Request{{width, height, refresh_rate}, fullscreen};
 }
 
@@ -63,6 +66,7 @@ bool Screen::take_request(Request& out) {
 void Screen::report_surface(int width, int height, bool fullscreen) {
   State& s = state();
   if (width <= 0 || height <= 0) return;
+  s.window = true;
   s.width = width;
   s.height = height;
   s.fullscreen = fullscreen;

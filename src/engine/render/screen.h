@@ -21,8 +21,12 @@ class Screen {
   static Resolution current_resolution();
   static std::vector<Resolution> resolutions();
 
-  // Sets the surface size at once; with a window it is resized (or goes full screen at the
-  // nearest display mode, at `refresh_rate` Hz where the display has it) in the next frame.
+  // Headless, sets the surface size (and the full-screen flag) at once. With a window, the
+  // player's choice of a window or full screen stands, and the change comes in the next frame:
+  // full screen goes to the display's nearest mode (at `refresh_rate` Hz where it has it); a
+  // window keeps its size and draws the 3D picture at no more than `width` x `height` pixels,
+  // stretched to fit, so a lower resolution still costs less. GUI and input stay in window
+  // pixels.
   static void set_resolution(int width, int height, bool fullscreen, int refresh_rate = 0);
 
   // Holds the pointer in the window for mouse look and hides it (play); released in menus.

@@ -6,6 +6,7 @@
 #include "engine/render/draw2d.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "render_fixture.h"
 #include "x_display.h"
 
@@ -135,6 +136,57 @@ TEST_F(Screenshot, TheScreensTwoDListAndTheInspectorDrawOverThePicture) {
   EXPECT_GT(difference(plain, inspector), 0.05);
   frame_with([](Input& in) { in.press_key(key_f1); });
   EXPECT_EQ(difference(plain, shoot("inspector_closed")), 0);
+}
+
+TEST_F(Screenshot, ALowerResolutionInAWindowKeepsTheWindowAndDrawsACoarserPicture) {
+  start(kScene);
+  Image sharp = shoot("resolution_full");
+  // The game asks for full screen at a quarter of the size, as its phone tables do.
+  Screen::set_resolution(160, 90, true, 60);
+  EXPECT_EQ(Screen::width(), 640);
+  Image coarse = shoot("resolution_quarter");
+  EXPECT_FALSE(renderer->window()->fullscreen());
+  EXPECT_EQ(renderer->window()->drawable_size(), glm::ivec2(640, 360));
+  EXPECT_EQ(Screen::width(), 640);
+  EXPECT_FALSE(Screen::fullscreen());
+  ASSERT_EQ(coarse.width, 640);
+  EXPECT_GT(difference(sharp, coarse), 0.02);
+  Color crate = at(coarse, on_screen("Crate"));
+  EXPECT_GT(crate.r, 3 * crate.g);
+}
+
+TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
+  start(kScene);
+  bool looking = false;
+  renderer->set_mouse_hold_rule([&] { return looking; });
+  frame_with([](Input& in) { in.move_pointer({50, 60}); });
+  EXPECT_FALSE(renderer->window()->mouse_captured());
+
+  looking = true;
+  frames(1);
+  EXPECT_TRUE(renderer->window()->mouse_captured());
+  EXPECT_EQ(input.pointer_position(), Vec2(320, 180));
+  EXPECT_EQ(input.axis("Mouse X"), 0);  // taking hold of it does not turn the view
+
+  auto tap_f1 = [this] {
+    frame_with([](Input& in) { in.press_key(key_f1); });
+    frame_with([](Input& in) { in.release_key(key_f1); });
+  };
+  tap_f1();
+  EXPECT_FALSE(renderer->window()->mouse_captured());
+  tap_f1();
+  EXPECT_TRUE(renderer->window()->mouse_captured());
+
+  // A menu frees it; so does the game's own cursor lock hold it without the rule.
+  looking = false;
+  frames(1);
+  EXPECT_FALSE(renderer->window()->mouse_captured());
+  Screen::set_cursor_locked(true);
+  frames(1);
+  EXPECT_TRUE(renderer->window()->mouse_captured());
+  Screen::set_cursor_locked(false);
+  frames(1);
+  EXPECT_FALSE(renderer->window()->mouse_captured());
 }
 
 TEST_F(Screenshot, EveryImageEffectChangesThePictureAndLeavesNoTraceWhenSwitchedOff) {
