@@ -202,6 +202,21 @@ TEST(FrontEndExtras, TheExtrasLeadToTheTestRoomAndItsExitToTheFirstLoadingScreen
   ASSERT_TRUE(game.run_until_scene("Level1", 1.2));
 }
 
+// The room stands up to being walked in: the floor holds the player on the way, and walking
+// up to the door leaves for the first loading screen.
+TEST(FrontEndExtras, WalkingUpToTheTestRoomsDoorLeaves) {
+  hf::testing::Harness game;
+  game.start("Level1-Test2");
+  game.run(0.5);
+  hf::Vec3 from = game.find("PlayerRig/Player")->transform().position();
+  game.script("0 key_down w");
+  game.run(1.5);
+  hf::Vec3 on_the_way = game.find("PlayerRig/Player")->transform().position();
+  EXPECT_NEAR(on_the_way.y, from.y, 0.05);
+  EXPECT_GT(on_the_way.z, from.z + 1);
+  ASSERT_TRUE(game.run_until_scene("Load1", 6));
+}
+
 TEST(FrontEndExtras, TheExtrasReturnToTheMenuWhenNothingIsChosen) {
   hf::testing::Harness game;
   game.start("Lite");
