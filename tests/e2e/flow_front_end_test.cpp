@@ -161,9 +161,10 @@ TEST_F(FrontEnd, AHeldMenuKeyInASceneWithReturnMenuLoadsTheMenuOnce) {
   game.run(1);
   game.script("0 key_down menu\n0.05 key_up menu");
   game.run(2);
-  auto names = game.scene_names();
-  EXPECT_EQ(std::count(names.begin(), names.end(), "MainMenu"), 1);
-  EXPECT_EQ(names[1], "MainMenu");
+  // The load replaces the scene at the end of the first frame, so the menu comes once; the
+  // menu then sees the key still held and its quit button asks to quit.
+  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"Up", "MainMenu", "ExitA"}));
+  EXPECT_NEAR(game.scene_log()[1].first, 1 + frame, 0.25 * frame);
 }
 
 TEST(FrontEndLoaders, EveryLoadingScreenLeadsToItsLevelASecondLater) {
