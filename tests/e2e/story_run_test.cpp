@@ -89,7 +89,7 @@ struct Game {
   }
   // A branch of the choice screen, once its slide show has ended.
   void choose(const std::string& option) {
-    ASSERT_TRUE(game.run_until_scene("Vibor", 5));
+    ASSERT_TRUE(game.run_until_scene("Vibor", 10));
     game.run(71);
     game.click(option);
   }
@@ -305,6 +305,73 @@ TEST_F(Levels, ThePauseMenuLeavesForTheMenuAndForgetsTheLevelsNotes) {
       EXPECT_EQ(game.prefs().get_int(fmt::format("ZapR{}", n)), gone ? 0 : 1) << c.level << " ZapR" << n;
     }
   }
+}
+
+// ---------------------------------------------------------------- the choice and the story
+
+TEST_F(Levels, SavingHerAtTheChoiceLeadsFromTheLibraryToTheCellarAndOn) {
+  returning_player();
+  game.start("Level6");
+  walk_after_opening("w");
+  choose("Vibor/ViborENG/Save");
+  ASSERT_TRUE(game.run_until_scene("Level10", 20)) << "stuck in " << game.scene();
+  game.frames(2);
+  EXPECT_EQ(game.scene_names(), (Names{"Level6", "Load7", "Vibor", "Level8", "Load10", "Level10"}));
+  EXPECT_EQ(level(), 10);
+}
+
+TEST(StoryRun, AFreshGameRunsThroughTheWholeStoryByItsExits) {
+  auto wall_start = std::chrono::steady_clock::now();
+  Game g;
+  hf::testing::Harness& game = g.game;
+  game.start("boot");
+  ASSERT_TRUE(game.run_until_scene("Leng", 5));
+  game.run(0.5);
+  game.click("English");
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 2));
+  game.run(0.5);
+  game.click("CAM1/Menu/NewGame/ENG");
+  ASSERT_TRUE(game.run_until_scene("Intro", 2));
+  game.frames(2);
+  EXPECT_EQ(g.level(), 1);
+  ASSERT_TRUE(game.run_until_scene("Level1", 66));
+  // From here the player only ever walks forward; each level holds them through its opening.
+  game.script("0 key_down w");
+
+  struct Step {
+    const char* scene;
+    int checkpoint;  // "Level" once the scene has started; -1: not looked at
+  };
+  const Step steps[] = {
+      {"Load2", 1},  {"Level2", 2}, {"Load3", 2},   {"Level3", 3}, {"Load4", 3},
+      {"Level4", 4}, {"Load5", 4},  {"Level5", 5},  {"Load6", 5},  {"Level6", 6},
+      {"Load7", 6},  {"Vibor", 6},  {"Level7", 7},  {"Load9", 8},  {"Level8", 9},
+      {"Load10", 9}, {"Level10", 10}, {"Load11", 10}, {"Level11", 11}, {"END", -1},
+  };
+  for (const Step& step : steps) {
+    if (std::string(step.scene) == "Level7") {
+      game.run(71);  // the choice screen's slide show
+      game.click("Vibor/ViborENG/Run");
+    }
+    ASSERT_TRUE(game.run_until_scene(step.scene, 40)) << "stuck in " << game.scene();
+    game.frames(2);
+    if (step.checkpoint >= 0) {
+      EXPECT_EQ(g.level(), step.checkpoint) << "in " << step.scene;
+    }
+  }
+  EXPECT_EQ(game.scene_names(),
+            (Names{"boot", "Leng", "MainMenu", "Intro", "Level1", "Load2", "Level2", "Load3",
+                   "Level3", "Load4", "Level4", "Load5", "Level5", "Load6", "Level6", "Load7",
+                   "Vibor", "Level7", "Load9", "Level8", "Load10", "Level10", "Load11",
+                   "Level11", "END"}));
+  if (g.scene_has("PrefLevel12")) {
+    EXPECT_EQ(g.level(), 12);  // a finished game resumes in the last level
+    ASSERT_TRUE(game.run_until_scene("MainMenu", 40)) << "stuck in " << game.scene();
+  }
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  std::printf("the whole story: %.1f s of game time in %.2f s of wall time\n", game.now(), wall);
+  RecordProperty("story_game_seconds", fmt::format("{:.1f}", game.now()));
+  RecordProperty("story_wall_seconds", fmt::format("{:.2f}", wall));
 }
 
 }  // namespace
