@@ -15,15 +15,26 @@ const hf::Resolution unchanged{0, 0, 0};
 
 class Resolution : public SettingsTest, public ::testing::WithParamInterface<ScreenCase> {
  protected:
-  // The mode the component of `type` asks for on this screen, or `unchanged`.
+  // The mode the component of `type` asks for on this screen, or `unchanged`. The renderer
+  // takes a request at the start of each frame, so it is read as soon as the component has
+  // acted: the creation-time tables ask while the scene is built, the long table when it
+  // starts in the first frame. Headless, the surface takes the size at once and keeps it.
   hf::Resolution asked_by(const std::string& type) {
     hf::Screen::reset();
     hf::Screen::report_display(GetParam().screen, {});
     start("objects: [{name: Screen, components: [{type: " + type + "}]}]");
-    frames(1);
     hf::Screen::Request request;
-    if (!hf::Screen::take_request(request)) return unchanged;
+    bool asked = hf::Screen::take_request(request);
+    frames(1);
+    if (!asked) asked = hf::Screen::take_request(request);
+    frames(1);
+    if (!asked) {
+      EXPECT_EQ(hf::Screen::width(), 1280) << type;
+      EXPECT_EQ(hf::Screen::height(), 720) << type;
+      return unchanged;
+    }
     EXPECT_TRUE(request.fullscreen) << type;
+    EXPECT_TRUE(hf::Screen::fullscreen()) << type;
     EXPECT_EQ(hf::Screen::width(), request.mode.width) << type;
     EXPECT_EQ(hf::Screen::height(), request.mode.height) << type;
     return request.mode;
