@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/messages.h"
+#include "settings/graphics_preset_button.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -93,6 +95,70 @@ TEST_F(SettingsTest, SettingsGlobalOperationsMoveOnlyTheHighlight) {
     for (auto& [name, lit] : lit_look(c.on, c.off)) EXPECT_EQ(active("Menu/" + name), lit) << op << ": " << name;
     EXPECT_EQ(store.get_int("seting"), 4);  // the key is the preset buttons' business
   }
+}
+
+
+// ---- the preset buttons ----
+
+struct ButtonCase {
+  const char* button;
+  int seting;
+  int quality_level;
+  const char* on;
+  const char* off;
+};
+
+class PresetButton : public SettingsTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(PresetButton, ClickSetsTheQualityStoresThePresetAndLightsIt) {
+  const ButtonCase& c = GetParam();
+  hf::Quality::set_level(1);  // never chosen by a preset
+  start(menu_scene(c.button));
+  frames(1);
+  obj("Menu").get_component<game::GraphicsPresetButton>()->on_pointer_down();
+  EXPECT_EQ(hf::Quality::level(), c.quality_level);
+  EXPECT_EQ(store.get_int("seting"), c.seting);
+  for (auto& [name, lit] : lit_look(c.on, c.off)) EXPECT_EQ(active("Menu/" + name), lit) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetButton,
+                         ::testing::Values(ButtonCase{"Low", 4, 0, "LOWON", "LOWOFF"},
+                                           ButtonCase{"Medium", 3, 2, "MediumON", "MediumOFF"},
+                                           ButtonCase{"High", 2, 3, "HIGHON", "HIGHONOFF"},
+                                           ButtonCase{"Ultra", 1, 4, "ULTRAON", "ULTRAOFF"},
+                                           ButtonCase{"UltraPC", 5, 5, "ULTRAPCON", "ULTRAPCOFF"}));
+
+TEST_F(SettingsTest, PresetButtonPlaysItsClickOnItsSource) {
+  start(R"(
+objects:
+  - name: Low
+    components:
+      - {type: AudioSource, play_on_awake: false}
+      - {type: Low, touchSound: sounds/menu_click_1.wav, Sound: Low}
+)");
+  frames(1);
+  auto& source = comp<hf::AudioSource>("Low");
+  comp<game::GraphicsPresetButton>("Low").on_pointer_down();
+  EXPECT_EQ(source.clip.path, "sounds/menu_click_1.wav");
+  EXPECT_TRUE(source.is_playing());
+  frames(1);
+  EXPECT_TRUE(source.is_playing());
+}
+
+TEST_F(SettingsTest, ChoosingAPresetLeavesTheCurrentLevelsDetailsUntilTheNextLevel) {
+  store.set_int("seting", 1);
+  start(R"(
+objects:
+  - name: Settings
+    components: [{type: GlobalSettingsG, Ultra: Settings/Ultra}]
+    children: [{name: Ultra}]
+  - name: LowButton
+    components: [{type: Low}]
+)");
+  frames(1);
+  comp<game::GraphicsPresetButton>("LowButton").on_pointer_down();
+  frames(1);
+  EXPECT_TRUE(active("Settings/Ultra"));
 }
 
 }  // namespace
