@@ -182,10 +182,17 @@ void Runtime::step() {
 }
 
 int Runtime::run() {
+  auto began = std::chrono::steady_clock::now();
+  long frames = 0;
   while (!engine_->quit_requested()) {
     if (options_.seconds && engine_->time().now + 1e-9 >= *options_.seconds) break;
     step();
+    ++frames;
   }
+  // What a frame cost on this machine (with the frame-rate cap's waits, if one is set).
+  double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (frames > 0)
+    log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame", frames, spent, 1000 * spent / frames);
   finish();
   // A click on an object that was not there means the script and the game disagree.
   if (script_ && !script_->errors().empty()) {
