@@ -155,6 +155,23 @@ TEST_F(FrontEnd, QuitAnsweredYesEndsTheGame) {
   EXPECT_TRUE(game.engine().quit_requested());
 }
 
+// Options turns to the options view behind the dark; there the back key only turns back,
+// and back in the main view it asks to quit again.
+TEST_F(FrontEnd, OptionsAndBackTurnBetweenTheTwoViewsOfTheMenu) {
+  menu_after_checkpoint(3);
+  game.click("CAM1/Menu/Options/ENG");
+  game.run(1.1);
+  EXPECT_FALSE(shown("CAM1"));
+  EXPECT_TRUE(shown("CAM2"));
+  game.key_tap("escape");
+  game.run(1.1);
+  EXPECT_EQ(game.scene(), "MainMenu");
+  EXPECT_TRUE(shown("CAM1/Menu/ContinueON/ENG"));
+  EXPECT_FALSE(shown("CAM2"));
+  game.key_tap("escape");
+  EXPECT_TRUE(game.run_until_scene("ExitA", 0.5));
+}
+
 TEST_F(FrontEnd, AHeldMenuKeyInASceneWithReturnMenuLoadsTheMenuOnce) {
   game.prefs().set_int("NewLeng", 2);
   game.start("Up");
