@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box_collider.h"
@@ -71,6 +72,10 @@ TEST_F(FrontEnd, TheFirstRunChoosesALanguageThenOffersOnlyANewGame) {
   EXPECT_TRUE(shown("CAM1/Menu/NewGame/ENG"));
   EXPECT_FALSE(shown("CAM1/Menu/NewGame/RU"));
   game.click("CAM1/Menu/NewGame/ENG");
+  game.frames(1);
+  auto* click = game.find("Sounds")->get_component<hf::AudioSource>();
+  EXPECT_TRUE(click->is_playing());
+  EXPECT_EQ(click->clip.path, "sounds/menu_click_1.wav");
   ASSERT_TRUE(game.run_until_scene("Intro", 1.5));
   EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
 }
