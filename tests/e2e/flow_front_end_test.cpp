@@ -259,7 +259,7 @@ std::string path_of(const hf::GameObject& o) {
 }
 
 // The demo offered when there is no display: the first run into a new game.
-TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoANewGame) {
+TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoTheFirstLevel) {
   std::ifstream file(std::string(HUSHFALL_CONTENT_DIR) + "/demo.input");
   std::stringstream text;
   text << file.rdbuf();
@@ -268,7 +268,9 @@ TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoANewGame) {
   game.script(text.str());
   game.start("boot");
   ASSERT_TRUE(game.run_until_scene("Intro", 12));
-  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
+  // The demo runs for 75 s (scripts/play): long enough to see the first level arrive.
+  ASSERT_TRUE(game.run_until_scene("Level1", 75 - game.now()));
+  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro", "Level1"}));
 }
 
 // The texts a scene shows once its start has run, in the language `language`.
