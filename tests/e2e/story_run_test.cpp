@@ -110,11 +110,11 @@ struct Exit {
 };
 
 const Exit exits[] = {
-    {"Level1", "w", 0, {"Level1", "Load2", "Level2"}, 10},
+    {"Level1", "w", 0, {"Level1", "Load2", "Level2"}, 22},  // after the closing film
     {"Level2", "w", 2, {"Level2", "Load3", "Level3"}, 10},
     {"Level3", "w", 3, {"Level3", "Load4", "Level4"}, 10},
     {"Level4", "w", 4, {"Level4", "Load5", "Level5"}, 10},
-    {"Level5", "w", 5, {"Level5", "Load6", "Level6"}, 10},
+    {"Level5", "w", 5, {"Level5", "Load6", "Level6"}, 10},  // after Ruro's scare
     {"Level6", "w", 6, {"Level6", "Load7", "Vibor"}, 10},
     {"Level6", "d", 6, {"Level6", "Load8", "Level7"}, 10},  // the flight after the bomb
     {"Level7", "w", 8, {"Level7", "Load9", "Level8"}, 17},  // past the shed, then the photos
