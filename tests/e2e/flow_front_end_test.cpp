@@ -80,6 +80,22 @@ TEST_F(FrontEnd, TheFirstRunChoosesALanguageThenOffersOnlyANewGame) {
   EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro"}));
 }
 
+// A double click flashes twice and wakes the new game twice; it still starts once.
+TEST_F(FrontEnd, NewGameClickedTwiceQuicklyStartsOneNewGame) {
+  game.prefs().set_int("LengSett", 1);
+  game.prefs().set_int("NewLeng", 2);
+  game.start("MainMenu");
+  game.run(0.5);
+  double first = game.now();
+  game.click("CAM1/Menu/NewGame/ENG");
+  game.run(0.1);
+  game.click("CAM1/Menu/NewGame/ENG");
+  ASSERT_TRUE(game.run_until_scene("Intro", 1.5));
+  EXPECT_NEAR(game.now() - first, 0.2 + 1 + 2 * frame, 1.25 * frame);
+  game.run(1);
+  EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"MainMenu", "Intro"}));
+}
+
 TEST_F(FrontEnd, ALaterRunGoesFromTheTitleStraightToTheMenuInTheChosenLanguage) {
   game.prefs().set_int("LengSett", 1);
   game.prefs().set_int("NewLeng", 1);
