@@ -178,6 +178,29 @@ TEST_F(Levels, CheckpointsWrittenDuringTheOpeningsRepeatTheLevelsOwn) {
   }
 }
 
+TEST_F(Levels, EveryLevelShowsTheDetailsAndTheSunOfTheStoredPreset) {
+  const char* levels[] = {"Level1", "Level2", "Level3", "Level4", "Level5",
+                          "Level6", "Level7", "Level8", "Level10", "Level11"};
+  struct Preset {
+    int seting;
+    bool high, ultra, ultra_pc, sun_ultra;
+  };
+  for (const Preset& p : {Preset{4, false, false, false, false}, Preset{3, true, false, false, false},
+                          Preset{1, true, true, false, true}, Preset{5, true, true, true, true}}) {
+    for (const char* scene : levels) {
+      game.prefs().set_int("seting", p.seting);
+      game.start(scene);
+      game.frames(1);
+      std::string at = fmt::format("{} at preset {}", scene, p.seting);
+      EXPECT_EQ(shown("Details/High"), p.high) << at;
+      EXPECT_EQ(shown("Details/Ultra"), p.ultra) << at;
+      EXPECT_EQ(shown("Details/UltraPC"), p.ultra_pc) << at;
+      EXPECT_EQ(shown("SolnceUltra"), p.sun_ultra) << at;
+      EXPECT_EQ(shown("SolnceLow"), !p.sun_ultra) << at;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- dying
 
 struct Death {
