@@ -1,5 +1,7 @@
 // The front end played through the game's own scenes: the first run, Continue for every
-// checkpoint, the start-over question, the back key, and every loading screen.
+// checkpoint, the start-over and quit questions, the options view and the back key, every
+// loading screen, the extras and the test room, the headless demo, and what every screen
+// shows: buttons pressable all over their letters, texts in the chosen language only.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
