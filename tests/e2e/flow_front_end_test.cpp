@@ -125,6 +125,8 @@ TEST(FrontEndContinue, ResumesAtEveryCheckpoint) {
     auto names = run.game.scene_names();
     if (!resumes) {
       EXPECT_EQ(run.game.scene(), "Continue") << "Level " << level << " should stay";
+      run.game.key_tap("escape");  // and not for good: the back key leads out
+      EXPECT_TRUE(run.game.run_until_scene("MainMenu", 0.1)) << level;
     } else {
       ASSERT_GE(names.size(), 3u) << level;  // MainMenu, Continue, then the resumed scene
       EXPECT_EQ(names[2], resumes) << "Level " << level;
