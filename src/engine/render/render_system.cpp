@@ -132,12 +132,18 @@ void RenderSystem::write_screenshots() {
 
 void RenderSystem::pace_frame() {
   int fps = Quality::target_frame_rate();
+  double now = seconds_now();
   if (Quality::vsync_count() == 0 && fps > 0) {
+    // Frames are due on a steady beat: a frame that waits counts from when it was due, not
+    // from when the sleep happened to end, so the cap is met on average.
     double next = last_present_ + 1.0 / fps;
-    double wait = next - seconds_now();
-    if (wait > 0 && wait < 1) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    if (next > now && next - now < 1) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+      last_present_ = next;
+      return;
+    }
   }
-  last_present_ = seconds_now();
+  last_present_ = now;
 }
 
 void RenderSystem::scene_unloading(Scene&) { pointer_.reset(); }
