@@ -201,6 +201,19 @@ TEST_F(Levels, EveryLevelShowsTheDetailsAndTheSunOfTheStoredPreset) {
   }
 }
 
+TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
+  // Openings darken between their shots; whatever they leave, the player must not walk on in
+  // the dark.
+  for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
+                            "Level8", "Level10", "Level11"}) {
+    game::FadeInOut::alpha = 1;  // as every level is entered from a darkened screen
+    game.start(scene);
+    game.run(opening_of(scene) + 3.5);
+    EXPECT_LT(game::FadeInOut::alpha, 0.05f) << scene;
+    EXPECT_TRUE(shown("PlayerRig/Player")) << scene;
+  }
+}
+
 // ---------------------------------------------------------------- dying
 
 struct Death {
