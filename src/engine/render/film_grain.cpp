@@ -12,7 +12,9 @@ void main() {
   float strength = mix(u_min, u_max, hash12(vec2(frame, 7.0)));
   vec2 cell = v_uv * u_resolution / max(u_size * u_resolution.y / 720.0, 1.0);
   float grain = value_noise(cell + frame * 13.7) * 0.6 + hash12(cell + frame) * 0.4 - 0.5;
-  c = c * (1.0 - 0.3 * strength) + grain * 0.5 * strength;
+  // Grain shows most in the middle tones, as on film; the deepest blacks stay quieter.
+  float l = luma(c);
+  c = c * (1.0 - 0.3 * strength) + grain * strength * (0.5 + 2.0 * l * (1.0 - l));
   // A few scratches a frame, each at its own place and shade.
   for (int i = 0; i < 3; ++i) {
     float seed = frame * 3.0 + float(i);
