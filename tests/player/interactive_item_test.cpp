@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_builder.h"
 #include "engine/physics/box_collider.h"
 #include "player/interactive_item.h"
 #include "player/look.h"
@@ -202,6 +203,26 @@ objects:
   hf::destroy(*h.find("Second"));
   h.frames(1);
   EXPECT_EQ(game::Look::registered(shared), nullptr);  // the first item's entry went with it
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemFlags, AnUnknownFlagNameIsAnErrorAtItsLine) {
+  Harness h;  // the game's component types
+  std::vector<hf::SceneError> errors;
+  hf::build_scene_text(R"(
+objects:
+  - name: Item
+    components:
+      - {type: BoxCollider}
+      - type: InteractiveItem
+        actionType: [Enable, Sometimes]
+)", "items", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text(),
+            "items:7: Item: InteractiveItem.actionType: unknown flag 'Sometimes' (EveryTime, Create, Enable, Lock)");
 }
 
 }  // namespace
