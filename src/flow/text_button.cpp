@@ -32,9 +32,7 @@ const Row members[] = {
     {"QiteAplication", nullptr, Trigger::click, false, 0.5, Action::quit_then_restore},
     {"ExitAndroidGame", nullptr, Trigger::back_key, false, 0.2, Action::restore_then_quit},
 };
-}  // namespace
 
-namespace {
 // The texts now flashing, each with its own colour and how many flashes hold it red.
 struct Lit {
   hf::Ref<hf::TextMesh> text;
