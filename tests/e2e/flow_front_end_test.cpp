@@ -63,7 +63,7 @@ TEST_F(FrontEnd, TheFirstRunChoosesALanguageThenOffersOnlyANewGame) {
   ASSERT_TRUE(game.run_until_scene("Leng", 4.2));
   EXPECT_NEAR(game.now(), 4 + 2 * frame, 0.25 * frame);  // boot starts in the first frame
   game.run(0.5);
-  game.click("English");
+  game.click("EnglishName");  // the name under the flag chooses too
   ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
   EXPECT_EQ(stored_ints(), (Keys{{"seting", 1}, {"Sen", 0}, {"NewLeng", 2}, {"LengSett", 1}}));
   EXPECT_TRUE(game.prefs().to_json().find("float") == std::string::npos ||
