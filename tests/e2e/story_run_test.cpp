@@ -402,7 +402,9 @@ TEST(StoryRun, AFreshGameRunsThroughTheWholeStoryByItsExits) {
                    "Level11", "END"}));
   if (g.scene_has("PrefLevel12")) {
     EXPECT_EQ(g.level(), 12);  // a finished game resumes in the last level
+    size_t end = game.scene_names().size() - 1;
     ASSERT_TRUE(game.run_until_scene("MainMenu", 40)) << "stuck in " << game.scene();
+    EXPECT_EQ(g.names_from(end), (Names{"END", "Up", "MainMenu"}));
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
   std::printf("the whole story: %.1f s of game time in %.2f s of wall time\n", game.now(), wall);
