@@ -312,6 +312,15 @@ TEST_F(Levels, ThePauseMenuHoldsThePlayerAndResumes) {
   press_widget("Pause/Panel/Resume");
   EXPECT_FALSE(shown("Pause/Panel"));
   EXPECT_FALSE(legs->frozen());
+  // The back key opens and closes it.
+  game.key_tap("escape");
+  game.frames(3);
+  EXPECT_TRUE(shown("Pause/Panel"));
+  EXPECT_TRUE(legs->frozen());
+  game.key_tap("escape");
+  game.frames(3);
+  EXPECT_FALSE(shown("Pause/Panel"));
+  EXPECT_FALSE(legs->frozen());
   // The on-screen pause button opens it too.
   press_widget("PlayerRig/Hud/Pause");
   EXPECT_TRUE(shown("Pause/Panel"));
