@@ -79,7 +79,10 @@ void Window::pump_events(Input& input) {
   SDL_GetWindowSize(window_, &centre_x, &centre_y);
   centre_x /= 2;
   centre_y /= 2;
-  if (mouse_captured_) input.move_pointer({float(centre_x), float(input.screen_height() - centre_y)}, {0, 0});
+  // Taking hold of the mouse puts the pointer at the centre once; only the real mouse's own
+  // events keep it there, so a script's clicks still land where they aim.
+  if (mouse_captured_ && centre_pointer_) input.move_pointer({float(centre_x), float(input.screen_height() - centre_y)}, {0, 0});
+  centre_pointer_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (filter_ && filter_(e)) continue;
@@ -153,6 +156,7 @@ void Window::set_mouse_captured(bool captured) {
   if (!window_ || captured == mouse_captured_) return;
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   mouse_captured_ = captured;
+  centre_pointer_ = captured;
   // Let go at the centre, where the held pointer was, so nothing jumps under it.
   if (!captured) {
     int w = 0, h = 0;

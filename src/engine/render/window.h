@@ -66,6 +66,7 @@ class Window {
   void* context_ = nullptr;
   bool close_requested_ = false;
   bool mouse_captured_ = false;
+  bool centre_pointer_ = false;  // the pointer goes to the centre at the next events
   std::function<bool(const SDL_Event&)> filter_;
 };
 

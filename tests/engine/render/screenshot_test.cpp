@@ -167,6 +167,10 @@ TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
   EXPECT_TRUE(renderer->window()->mouse_captured());
   EXPECT_EQ(input.pointer_position(), Vec2(320, 180));
   EXPECT_EQ(input.axis("Mouse X"), 0);  // taking hold of it does not turn the view
+  // A script's pointer is not pulled back: only the real mouse is held at the centre.
+  frame_with([](Input& in) { in.move_pointer({50, 60}); });
+  frames(1);
+  EXPECT_EQ(input.pointer_position(), Vec2(50, 60));
 
   auto tap_f1 = [this] {
     frame_with([](Input& in) { in.press_key(key_f1); });
