@@ -14,9 +14,10 @@
 //  5      Fantastic   1.00    8           per pixel  high     trilinear, 8x aniso   hemisphere
 //
 // Render scale: the 3D image is drawn at that fraction of the screen and stretched to fit
-// (the GUI always draws at full size). Lights per object: the strongest lights reaching each
-// object, directional lights first. Effects quality: the image effects' resolution and taps
-// (bloom and blur at quarter size with few taps at low, half size and more taps at high).
+// (the GUI always draws at full size). Lights per object: the lights reaching each object
+// that are strongest there (a directional light counts its intensity). Effects quality: the
+// image effects' resolution and taps (bloom and blur at quarter size with few taps at low,
+// half size and more taps at high).
 // Hemisphere ambient is the shadow-ish detail: faces turned to the floor get less ambient
 // light, which grounds objects that have no real shadows.
 #include "engine/render/texture.h"

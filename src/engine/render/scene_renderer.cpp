@@ -137,12 +137,14 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   Bounds b = r.world_bounds();
   Vec3 centre = b.centre();
   float reach = glm::length(b.size()) * 0.5f;
-  // The strongest lights that reach the object: directional ones first.
+  // The lights that reach the object, strongest there first: a directional light by its
+  // intensity, the others fading out towards their range. With a budget of one light a lamp
+  // beside the object wins over a faint moon, so rooms keep their lamps at low quality.
   std::vector<std::pair<float, const Light*>> ranked;
   for (const Light* l : v.scene->lights) {
     if (l->intensity <= 0) continue;
     if (l->type == LightType::directional) {
-      ranked.emplace_back(1e9f + l->intensity, l);
+      ranked.emplace_back(l->intensity, l);
       continue;
     }
     float d = glm::distance(l->transform().position(), centre) - reach;

@@ -1,0 +1,70 @@
+// At the lowest quality each object gets one light: the one strongest where the object is,
+// so a room keeps its lamp while a faint moon shines through the window.
+#include <filesystem>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "render_fixture.h"
+#include "x_display.h"
+
+namespace hf::test {
+namespace {
+
+// A white box beside a warm lamp, with a faint blue moon over everything.
+const char* const kRoom = R"(
+settings:
+  render: {ambient: [0, 0, 0]}
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 0, -4]
+    components: [{type: Camera, clear: solid_color, background: [0, 0, 0, 1]}]
+  - name: Moon
+    rotation: [30, 0, 0]
+    components: [{type: Light, kind: directional, color: [0.4, 0.5, 1], intensity: 0.05}]
+  - name: Lamp
+    position: [0, 0.5, -2]
+    components: [{type: Light, kind: point, color: [1, 0.8, 0.5], intensity: 1.5, range: 6}]
+  - name: Box
+    components: [{type: MeshRenderer, shape: box, material: {color: [1, 1, 1]}}]
+)";
+
+class LightBudget : public RenderTest {
+ protected:
+  void SetUp() override {
+    std::string why_not;
+    if (!ensure_x_display(why_not)) GTEST_SKIP() << why_not;
+    auto window = std::make_unique<Window>();
+    std::string error;
+    ASSERT_TRUE(window->open({320, 180}, false, error)) << error;
+    renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
+  }
+
+  Color box_at_quality(int level) {
+    Quality::set_level(level);
+    auto file = std::filesystem::path(HF_BINARY_DIR) / "screenshots" /
+                ("light_budget_" + std::to_string(level) + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    renderer->request_screenshot(file);
+    frames(1);
+    std::string error;
+    auto image = read_png(file, error);
+    EXPECT_TRUE(image) << error;
+    return image ? image->pixel(image->width / 2, image->height / 2) : Color{};
+  }
+
+  RenderSystem* renderer = nullptr;
+};
+
+TEST_F(LightBudget, TheLampNearTheObjectOutranksAFaintMoon) {
+  start(kRoom);
+  Color lowest = box_at_quality(0);
+  Color best = box_at_quality(5);
+  EXPECT_GT(lowest.r, 0.3f);       // lit by the warm lamp...
+  EXPECT_GT(lowest.r, lowest.b);   // ...not only by the blue moon
+  EXPECT_NEAR(lowest.r, best.r, 0.1f);
+}
+
+}  // namespace
+}  // namespace hf::test
