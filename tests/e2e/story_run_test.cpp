@@ -25,6 +25,7 @@ using Names = std::vector<std::string>;
 // How long each level holds the player back with its opening before a walk can start.
 double opening_of(const std::string& level) {
   static const std::map<std::string, double> openings = {
+      {"Level2", 14.1},   // the intro film lets go at 14 s
       {"Level4", 22.6},   // the camera run hands over at 22.5 s
       {"Level5", 7.1},    // the player's cameras come back at 7 s
       {"Level6", 19.1},   // the player is switched on at 19 s
@@ -301,7 +302,7 @@ TEST_F(Levels, AfterTheCoffinClosesContinueResumesAtTheLastCheckpoint) {
 
 TEST_F(Levels, ThePauseMenuHoldsThePlayerAndResumes) {
   returning_player();
-  game.start("Level2");
+  game.start("Level3");
   game.run(0.5);
   game.key_tap("escape");
   game.frames(3);
