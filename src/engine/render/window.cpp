@@ -17,11 +17,28 @@ Window::~Window() { close(); }
 
 bool Window::open(glm::ivec2 size, bool fullscreen, std::string& error, const std::string& title) {
   close();
+  // An X display alone is tried alone, so a dead one is not followed by Wayland's complaints.
+  const char* x_display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (x_display && *x_display && !(wayland && *wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (x_display && *x_display && !(wayland && *wayland))
+      error = fmt::format("cannot open a window: no display answers at DISPLAY '{}'", x_display);
+    else if (wayland && *wayland)
+      error = fmt::format("cannot open a window: {}", SDL_GetError());
+    else
+      error = "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  // With no display reachable SDL falls back to drawing off screen, where nobody would see
+  // the game; that only counts when asked for by name (SDL_VIDEODRIVER).
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
     const char* display = std::getenv("DISPLAY");
-    error = (display && *display) || std::getenv("WAYLAND_DISPLAY")
-                ? fmt::format("cannot open a window: {}", SDL_GetError())
-                : "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    error = display && *display ? fmt::format("cannot open a window: no display answers at DISPLAY '{}'", display)
+                                : "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
