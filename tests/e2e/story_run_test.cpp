@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "engine/core/scene.h"
 #include "engine/fps/first_person_controller.h"
 #include "engine/fps/player_damage_handler.h"
+#include "engine/gui/ui_label.h"
 #include "engine/gui/ui_rect.h"
+#include "engine/render/text_mesh.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
 
@@ -212,6 +215,32 @@ TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
     game.run(opening_of(scene) + 3.5);
     EXPECT_LT(game::FadeInOut::alpha, 0.05f) << scene;
     EXPECT_TRUE(shown("PlayerRig/Player")) << scene;
+  }
+}
+
+TEST_F(Levels, EveryLevelSpeaksTheChosenLanguageWithItsMenuOpen) {
+  const std::set<std::string> controls = {"II", "REC", "USE", "RUN"};  // the on-screen buttons
+  auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
+  for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
+                            "Level8", "Level10", "Level11"}) {
+    for (int language : {1, 2}) {
+      game.prefs().set_int("NewLeng", language);
+      game.start(scene);
+      game.run(opening_of(scene));
+      game.key_tap("escape");
+      game.frames(3);
+      std::set<std::string> texts;
+      game.engine().scene().for_each_object([&](hf::GameObject& o) {
+        if (!o.active_in_hierarchy()) return;
+        if (auto* t = o.get_component<hf::TextMesh>()) texts.insert(t->text);
+        if (auto* l = o.get_component<hf::UILabel>()) texts.insert(l->text);
+      });
+      EXPECT_TRUE(texts.count(language == 1 ? "Главное меню" : "Main menu")) << scene;
+      for (const std::string& t : texts) {
+        if (controls.count(t)) continue;
+        EXPECT_EQ(cyrillic(t), language == 1) << scene << ": \"" << t << "\"";
+      }
+    }
   }
 }
 
