@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/input/sdl_input.h"
@@ -92,13 +93,19 @@ void Window::close() {
 void Window::pump_events(Input& input) {
   glm::ivec2 size = drawable_size();
   input.set_screen_size(size.x, size.y);
-  int centre_x = 0, centre_y = 0;
-  SDL_GetWindowSize(window_, &centre_x, &centre_y);
-  centre_x /= 2;
-  centre_y /= 2;
+  // Mouse events come in window points; the input counts drawable pixels (more of them on a
+  // high-density screen).
+  int points_x = 0, points_y = 0;
+  SDL_GetWindowSize(window_, &points_x, &points_y);
+  double sx = points_x > 0 ? double(size.x) / points_x : 1, sy = points_y > 0 ? double(size.y) / points_y : 1;
+  auto to_pixels = [&](Sint32& x, Sint32& y) {
+    x = Sint32(std::lround(x * sx));
+    y = Sint32(std::lround(y * sy));
+  };
   // Taking hold of the mouse puts the pointer at the centre once; only the real mouse's own
   // events keep it there, so a script's clicks still land where they aim.
-  if (mouse_captured_ && centre_pointer_) input.move_pointer({float(centre_x), float(input.screen_height() - centre_y)}, {0, 0});
+  Sint32 centre_x = size.x / 2, centre_y = size.y / 2;
+  if (mouse_captured_ && centre_pointer_) input.move_pointer({float(centre_x), float(size.y - centre_y)}, {0, 0});
   centre_pointer_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -107,13 +114,20 @@ void Window::pump_events(Input& input) {
       close_requested_ = true;
       continue;
     }
-    // A held mouse only turns the view: its pointer stays at the centre, where a press picks.
-    if (mouse_captured_ && e.type == SDL_MOUSEMOTION) {
-      e.motion.x = centre_x;
-      e.motion.y = centre_y;
-    } else if (mouse_captured_ && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)) {
-      e.button.x = centre_x;
-      e.button.y = centre_y;
+    if (e.type == SDL_MOUSEMOTION) {
+      to_pixels(e.motion.x, e.motion.y);
+      to_pixels(e.motion.xrel, e.motion.yrel);
+      // A held mouse only turns the view: its pointer stays at the centre, where a press picks.
+      if (mouse_captured_) {
+        e.motion.x = centre_x;
+        e.motion.y = centre_y;
+      }
+    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      to_pixels(e.button.x, e.button.y);
+      if (mouse_captured_) {
+        e.button.x = centre_x;
+        e.button.y = centre_y;
+      }
     }
     feed_sdl_event(input, e);
   }
