@@ -82,15 +82,6 @@ struct Game {
     Names all = game.scene_names();
     return Names(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
   }
-  // Whether the current scene carries a component of `type` (the death scene and the bad
-  // ending are authored apart from the levels; until they are, only their loads are checked).
-  bool scene_has(const std::string& type) {
-    bool found = false;
-    game.engine().scene().for_each_object([&](hf::GameObject& o) {
-      for (auto& c : o.components()) found |= c->type_name() == type;
-    });
-    return found;
-  }
   // A branch of the choice screen, once its slide show has ended.
   void choose(const std::string& option) {
     ASSERT_TRUE(game.run_until_scene("Vibor", 10));
@@ -141,7 +132,7 @@ TEST_P(LevelExits, WalkingThroughTheDoorLeadsOnAndKeepsTheCheckpoint) {
   EXPECT_EQ(level(), e.checkpoint);
   ASSERT_TRUE(game.run_until_scene(e.scenes.back(), 3)) << "stuck in " << game.scene();
   EXPECT_EQ(game.scene_names(), e.scenes);
-  if (e.scenes.back() == "DeadPobeg" && scene_has("Prolog")) {
+  if (e.scenes.back() == "DeadPobeg") {
     // The bad ending's prologue ends in the menu, whichever way it was reached.
     ASSERT_TRUE(game.run_until_scene("MainMenu", 53));
     EXPECT_EQ(level(), e.checkpoint);
@@ -311,9 +302,7 @@ TEST_F(Levels, AfterTheCoffinClosesContinueResumesAtTheLastCheckpoint) {
     }
     kill_player();
     ASSERT_TRUE(game.run_until_scene("Dead", 3.5));
-    game.frames(1);
-    if (!scene_has("Dead")) continue;
-    double died = game.now() - 1.0 / 60;
+    double died = game.now();
     ASSERT_TRUE(game.run_until_scene("MainMenu", 17));
     EXPECT_NEAR(game.now() - died, 15.45, 0.1) << "the coffin closes and the menu loads";
     EXPECT_EQ(level(), c.checkpoint);
@@ -415,13 +404,13 @@ TEST(StoryRun, AFreshGameRunsThroughTheWholeStoryByItsExits) {
 
   struct Step {
     const char* scene;
-    int checkpoint;  // "Level" once the scene has started; -1: not looked at
+    int checkpoint;  // "Level" once the scene has started
   };
   const Step steps[] = {
       {"Load2", 1},  {"Level2", 2}, {"Load3", 2},   {"Level3", 3}, {"Load4", 3},
       {"Level4", 4}, {"Load5", 4},  {"Level5", 5},  {"Load6", 5},  {"Level6", 6},
       {"Load7", 6},  {"Vibor", 6},  {"Level7", 7},  {"Load9", 8},  {"Level8", 9},
-      {"Load10", 9}, {"Level10", 10}, {"Load11", 10}, {"Level11", 11}, {"END", -1},
+      {"Load10", 9}, {"Level10", 10}, {"Load11", 10}, {"Level11", 11}, {"END", 12},
   };
   for (const Step& step : steps) {
     if (std::string(step.scene) == "Level7") {
@@ -430,21 +419,16 @@ TEST(StoryRun, AFreshGameRunsThroughTheWholeStoryByItsExits) {
     }
     ASSERT_TRUE(game.run_until_scene(step.scene, 40)) << "stuck in " << game.scene();
     game.frames(2);
-    if (step.checkpoint >= 0) {
-      EXPECT_EQ(g.level(), step.checkpoint) << "in " << step.scene;
-    }
+    EXPECT_EQ(g.level(), step.checkpoint) << "in " << step.scene;
   }
+  // The credits, the update notice and back to the menu.
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 40)) << "stuck in " << game.scene();
   EXPECT_EQ(game.scene_names(),
             (Names{"boot", "Leng", "MainMenu", "Intro", "Level1", "Load2", "Level2", "Load3",
                    "Level3", "Load4", "Level4", "Load5", "Level5", "Load6", "Level6", "Load7",
                    "Vibor", "Level7", "Load9", "Level8", "Load10", "Level10", "Load11",
-                   "Level11", "END"}));
-  if (g.scene_has("PrefLevel12")) {
-    EXPECT_EQ(g.level(), 12);  // a finished game resumes in the last level
-    size_t end = game.scene_names().size() - 1;
-    ASSERT_TRUE(game.run_until_scene("MainMenu", 40)) << "stuck in " << game.scene();
-    EXPECT_EQ(g.names_from(end), (Names{"END", "Up", "MainMenu"}));
-  }
+                   "Level11", "END", "Up", "MainMenu"}));
+  EXPECT_EQ(g.level(), 12);  // a finished game resumes in the last level
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
   std::printf("the whole story: %.1f s of game time in %.2f s of wall time\n", game.now(), wall);
   RecordProperty("story_game_seconds", fmt::format("{:.1f}", game.now()));
