@@ -139,6 +139,7 @@ void RenderSystem::pace_frame() {
     double next = last_present_ + 1.0 / fps;
     if (next > now && next - now < 1) {
       std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+      waited_ += seconds_now() - now;
       last_present_ = next;
       return;
     }

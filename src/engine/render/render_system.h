@@ -40,6 +40,8 @@ class RenderSystem final : public EngineSystem {
   ~RenderSystem() override;
 
   bool headless() const { return window_ == nullptr; }
+  // Seconds spent waiting for the frame-rate cap so far (what a frame costs is the rest).
+  double seconds_waited() const { return waited_; }
   Window* window() const { return window_.get(); }
 
   // Writes a PNG of this frame as shown, once it is drawn. Failures (and asking headless)
@@ -72,6 +74,7 @@ class RenderSystem final : public EngineSystem {
   int vsync_applied_ = -1;
   glm::ivec2 picture_limit_{0, 0};  // a window's 3D picture size asked for; 0 = the window's
   double last_present_ = 0;
+  double waited_ = 0;
 };
 
 }  // namespace hf

@@ -189,10 +189,12 @@ int Runtime::run() {
     step();
     ++frames;
   }
-  // What a frame cost on this machine (with the frame-rate cap's waits, if one is set).
+  // What a frame cost on this machine, without the frame-rate cap's waits.
   double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  double waited = render_ ? render_->seconds_waited() : 0;
   if (frames > 0)
-    log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame", frames, spent, 1000 * spent / frames);
+    log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame, {:.2f} ms of it working", frames, spent,
+             1000 * spent / frames, 1000 * (spent - waited) / frames);
   finish();
   // A click on an object that was not there means the script and the game disagree.
   if (script_ && !script_->errors().empty()) {
