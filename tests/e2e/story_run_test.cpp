@@ -30,10 +30,10 @@ double opening_of(const std::string& level) {
   static const std::map<std::string, double> openings = {
       {"Level2", 14.1},   // the intro film lets go at 14 s
       {"Level4", 22.6},   // the camera run hands over at 22.5 s
-      {"Level5", 7.1},    // the player's cameras come back at 7 s
+      {"Level5", 7.1},    // the player's cameras come back, and the player may walk, at 7 s
       {"Level6", 19.1},   // the player is switched on at 19 s
       {"Level7", 14.1},   // the intro lets go at 14 s
-      {"Level11", 14.6},  // the clip gives the cameras back at 14.5 s
+      {"Level11", 15.6},  // the clip gives the cameras back at 14.5 s and the player at 15.5 s
   };
   auto it = openings.find(level);
   return it == openings.end() ? 0.5 : it->second;
@@ -193,6 +193,18 @@ TEST_F(Levels, EveryLevelShowsTheDetailsAndTheSunOfTheStoredPreset) {
       EXPECT_EQ(shown("SolnceUltra"), p.sun_ultra) << at;
       EXPECT_EQ(shown("SolnceLow"), !p.sun_ultra) << at;
     }
+  }
+}
+
+TEST_F(Levels, NoOpeningLetsThePlayerWalkOffBeforeItEnds) {
+  for (const char* scene : {"Level2", "Level4", "Level5", "Level6", "Level7", "Level11"}) {
+    game.start(scene);
+    game.script("0 key_down w");
+    game.run(opening_of(scene) - 0.3);
+    EXPECT_LT(game.find("PlayerRig/Player")->transform().position().z, 0.05f) << scene;
+    game.run(1.3);
+    EXPECT_GT(game.find("PlayerRig/Player")->transform().position().z, 1.0f) << scene << " after its opening";
+    let_go("w");
   }
 }
 
