@@ -1,4 +1,5 @@
 // The window build's picture, under a virtual X display with Mesa's software renderer.
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/transform.h"
@@ -49,6 +50,24 @@ double difference(const Image& a, const Image& b) {
         break;
       }
   return double(changed) / double(a.rgba.size() / 4);
+}
+
+// A DISPLAY that nobody answers at is a failed open with a one-line reason, not a window
+// drawn off screen where nobody sees it.
+TEST(WindowOpen, ADisplayNobodyAnswersAtFailsWithOneLine) {
+  const char* before = std::getenv("DISPLAY");
+  std::string saved = before ? before : "";
+  setenv("DISPLAY", ":4093", 1);
+  Window window;
+  std::string error;
+  bool opened = window.open({320, 180}, false, error);
+  if (before)
+    setenv("DISPLAY", saved.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  EXPECT_FALSE(opened);
+  EXPECT_NE(error.find("DISPLAY ':4093'"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 class Screenshot : public RenderTest {
