@@ -15,6 +15,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/gui/ui_rect.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/text_mesh.h"
 #include "support/harness.h"
@@ -258,6 +259,18 @@ TEST(FrontEndExtras, WalkingUpToTheTestRoomsDoorLeaves) {
   EXPECT_NEAR(on_the_way.y, from.y, 0.05);
   EXPECT_GT(on_the_way.z, from.z + 1);
   ASSERT_TRUE(game.run_until_scene("Load1", 6));
+}
+
+// The on-screen pause button leaves the test room for the menu by way of its loading screen.
+TEST(FrontEndExtras, TheTestRoomsPauseButtonLeavesForTheMenu) {
+  hf::testing::Harness game;
+  game.start("Level1-Test2");
+  game.run(0.5);
+  hf::Rect r = hf::screen_rect_of(*game.find("PlayerRig/Hud/Pause"));
+  float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
+  game.script(fmt::format("0 pointer_down {} {}\n0.05 pointer_up {} {}", x, y, x, y));
+  ASSERT_TRUE(game.run_until_scene("LoadMenu", 2.5));
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
 }
 
 TEST(FrontEndExtras, TheExtrasReturnToTheMenuWhenNothingIsChosen) {
