@@ -357,6 +357,21 @@ TEST_F(Levels, ThePauseMenuHoldsThePlayerAndResumes) {
   EXPECT_TRUE(shown("Pause/Panel"));
 }
 
+TEST_F(Levels, TheBackKeyWaitsWhileACutSceneHoldsThePlayer) {
+  // Resuming from the menu lets the player go, so the menu must not open mid-scene.
+  for (const char* scene : {"Level2", "Level5", "Level7", "Level11"}) {
+    game.start(scene);
+    game.run(2);
+    game.key_tap("escape");
+    game.frames(3);
+    EXPECT_FALSE(shown("Pause/Panel")) << scene << " during its opening";
+    game.run(opening_of(scene) - 2);
+    game.key_tap("escape");
+    game.frames(3);
+    EXPECT_TRUE(shown("Pause/Panel")) << scene << " after its opening";
+  }
+}
+
 TEST_F(Levels, ThePauseMenuLeavesForTheMenuAndForgetsTheLevelsNotes) {
   struct Case {
     const char* level;
