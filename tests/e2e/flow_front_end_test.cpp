@@ -348,8 +348,10 @@ TEST(FrontEndLanguages, EveryScreenSpeaksTheChosenLanguage) {
 // A player presses a button anywhere on its letters, so every clickable text carries a box
 // that covers all of them, in both languages.
 TEST(FrontEndButtons, EveryButtonTextIsCoveredByItsBox) {
-  const std::set<std::string> buttons = {"StartGame", "ContinueON", "QiteAplication", "ContinueYes",
-                                         "ContinueNot", "ExitGame", "Options", "RUSLEN", "ENGLEN"};
+  const std::set<std::string> buttons = {"StartGame", "ContinueON", "QiteAplication", "ContinueYes", "ContinueNot",
+                                         "ExitGame",  "Options",    "RUSLEN",         "ENGLEN",      "RUSO",
+                                         "ENGO",      "Low",        "Medium",         "High",        "Ultra",
+                                         "UltraPC",   "OptionButton"};
   for (const char* scene : {"Leng", "MainMenu", "ContinueStop", "ExitA", "Lite", "Level1-Test2"}) {
     hf::testing::Harness game;
     game.start(scene);
