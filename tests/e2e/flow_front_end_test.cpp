@@ -306,12 +306,19 @@ TEST(FrontEndDemo, TheDemoScriptPlaysFromTheTitleIntoTheFirstLevel) {
   EXPECT_EQ(game.scene_names(), (std::vector<std::string>{"boot", "Leng", "MainMenu", "Intro", "Level1"}));
 }
 
-// The texts a scene shows once its start has run, in the language `language`.
-std::set<std::string> texts_shown(const char* scene, int language) {
+// The texts a scene shows once its start has run, in the language `language`; with `open`,
+// after that button (of the English screen) has been pressed and the view has turned.
+std::set<std::string> texts_shown(const char* scene, int language, const char* open) {
   hf::testing::Harness game;
   game.prefs().set_int("NewLeng", language);
   game.start(scene);
   game.frames(1);
+  if (open) {
+    std::string path = open;
+    if (language == 1) path.replace(path.size() - 3, 3, "RU");
+    game.click(path);
+    game.run(1.2);
+  }
   std::set<std::string> shown;
   game.engine().scene().for_each_object([&](hf::GameObject& o) {
     if (auto* t = o.get_component<hf::TextMesh>(); t && o.active_in_hierarchy()) shown.insert(t->text);
@@ -328,10 +335,16 @@ bool has_cyrillic(const std::string& text) {
 TEST(FrontEndLanguages, EveryScreenSpeaksTheChosenLanguage) {
   const std::set<std::string> shared = {"HUSHFALL", "Выберите язык  ·  Choose your language", "Русский",
                                         "English"};
-  for (const char* scene : {"boot", "Leng", "MainMenu", "Continue", "ContinueStop", "ExitA", "LoadMenu", "Up",
-                            "Lite", "Level1-Test2", "Load1", "Load2", "Load3", "Load4", "Load5", "Load6",
-                            "Load7", "Load8", "Load9", "Load10", "Load11"}) {
-    std::set<std::string> russian = texts_shown(scene, 1), english = texts_shown(scene, 2);
+  const std::pair<const char*, const char*> screens[] = {
+      {"boot", nullptr},         {"Leng", nullptr},   {"MainMenu", nullptr}, {"MainMenu", "CAM1/Menu/Options/ENG"},
+      {"Continue", nullptr},     {"ContinueStop", nullptr}, {"ExitA", nullptr}, {"LoadMenu", nullptr},
+      {"Up", nullptr},           {"Lite", nullptr},   {"Level1-Test2", nullptr}, {"Load1", nullptr},
+      {"Load2", nullptr},        {"Load3", nullptr},  {"Load4", nullptr},    {"Load5", nullptr},
+      {"Load6", nullptr},        {"Load7", nullptr},  {"Load8", nullptr},    {"Load9", nullptr},
+      {"Load10", nullptr},       {"Load11", nullptr},
+  };
+  for (auto [scene, open] : screens) {
+    std::set<std::string> russian = texts_shown(scene, 1, open), english = texts_shown(scene, 2, open);
     EXPECT_FALSE(english.empty()) << scene;
     for (const std::string& t : english) {
       if (shared.count(t)) continue;
