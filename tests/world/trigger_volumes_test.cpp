@@ -237,11 +237,11 @@ objects:
     components: [{type: CharacterController, radius: 0.3, height: 1.2}]
 )");
   h.frames(1);
-  auto* far_end = h.find("PadB")->get_component<game::Teleport1>();
   auto* speaker = h.find("Speaker")->get_component<hf::AudioSource>();
   h.find("Walker")->transform().set_position({0, 0, 0.2f});
   h.frames(1);
-  EXPECT_TRUE(far_end->teleported);
+  // Both ends went at the end of that frame; the walker still stands at the far one.
+  EXPECT_EQ(h.find("PadB"), nullptr);
   EXPECT_NEAR(glm::distance(h.find("Walker")->transform().position(), hf::Vec3{20, 0, 0}), 0, 1e-4);
   EXPECT_TRUE(speaker->is_playing());
   EXPECT_EQ(speaker->clip.path, "sounds/knock.wav");
