@@ -32,6 +32,7 @@ RenderSystem::RenderSystem(std::unique_ptr<Window> window) : window_(std::move(w
   frame_ = std::make_unique<FrameRenderer>();
   inspector_ = std::make_unique<Inspector>(*window_);
   window_->set_event_filter([this](const SDL_Event& e) { return inspector_->handle_event(e); });
+  cursor_requests_seen_ = Screen::cursor_requests();
   glm::ivec2 size = window_->drawable_size();
   Screen::report_surface(size.x, size.y, window_->fullscreen());
   Screen::report_display(window_->desktop_mode(), window_->display_modes());
@@ -78,8 +79,18 @@ void RenderSystem::apply_display_settings() {
     window_->set_vsync(vsync_applied_);
   }
   // The inspector needs the pointer free to be used.
-  bool hold = Screen::cursor_locked() || (hold_rule_ && hold_rule_());
+  bool playing = hold_rule_ && hold_rule_();
+  if (playing != playing_) {
+    playing_ = playing;
+    cursor_asked_.reset();
+  }
+  if (Screen::cursor_requests() != cursor_requests_seen_) {
+    cursor_requests_seen_ = Screen::cursor_requests();
+    cursor_asked_ = Screen::cursor_locked();
+  }
+  bool hold = cursor_asked_ ? *cursor_asked_ : playing;
   window_->set_mouse_captured(hold && !inspector_->visible());
+  Screen::report_cursor(hold);
 }
 
 void RenderSystem::after_physics() {
@@ -149,7 +160,10 @@ void RenderSystem::pace_frame() {
 
 void RenderSystem::scene_unloading(Scene&) { pointer_.reset(); }
 
-void RenderSystem::scene_loaded(Scene& scene) { RenderSettings::load_for(scene); }
+void RenderSystem::scene_loaded(Scene& scene) {
+  RenderSettings::load_for(scene);
+  cursor_asked_.reset();  // a new scene starts with play alone deciding the mouse
+}
 
 void RenderSystem::shutdown() {
   if (window_) window_->set_mouse_captured(false);

@@ -6,8 +6,9 @@
 //                  capture; F1 opens and closes the inspector
 //
 // The mouse is held in the window (hidden, the pointer kept at the centre so a press picks
-// what the view looks at) while the game locks the cursor or the hold rule says play wants
-// mouse look; the inspector always frees it.
+// what the view looks at) while the hold rule says play wants mouse look; the game's own lock
+// or release wins until play next starts or stops, or the scene changes. The inspector always
+// frees it.
 //   after_physics  pointer picking and pointer events
 //   after_update   particle simulation; finished systems that asked to be are destroyed
 //   render         (window) every enabled camera, with its image effects
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,9 @@ class RenderSystem final : public EngineSystem {
   PointerEvents pointer_;
   std::vector<std::filesystem::path> screenshots_;
   std::function<bool()> hold_rule_;
+  bool playing_ = false;              // what the hold rule said last
+  int cursor_requests_seen_ = 0;
+  std::optional<bool> cursor_asked_;  // the game's own lock or release, until play changes
   int vsync_applied_ = -1;
   glm::ivec2 picture_limit_{0, 0};  // a window's 3D picture size asked for; 0 = the window's
   double last_present_ = 0;

@@ -16,6 +16,7 @@ struct State {
   std::vector<Resolution> modes;
   std::optional<Screen::Request> request;
   bool cursor_locked = false;
+  int cursor_requests = 0;
   bool window = false;  // a window reports its surface
 };
 
@@ -52,8 +53,13 @@ void Screen::set_resolution(int width, int height, bool fullscreen, int refresh_
   s.request = Request{{width, height, refresh_rate}, fullscreen};
 }
 
-void Screen::set_cursor_locked(bool locked) { state().cursor_locked = locked; }
+void Screen::set_cursor_locked(bool locked) {
+  state().cursor_locked = locked;
+  ++state().cursor_requests;
+}
 bool Screen::cursor_locked() { return state().cursor_locked; }
+int Screen::cursor_requests() { return state().cursor_requests; }
+void Screen::report_cursor(bool locked) { state().cursor_locked = locked; }
 
 bool Screen::take_request(Request& out) {
   State& s = state();

@@ -30,6 +30,9 @@ class Screen {
   static void set_resolution(int width, int height, bool fullscreen, int refresh_rate = 0);
 
   // Holds the pointer in the window for mouse look and hides it (play); released in menus.
+  // With a window, play holds it on its own while the player looks with the mouse; a lock or
+  // release asked for here wins until play next starts or stops (a puzzle can free the
+  // pointer while the player still stands in the level). Reads what the window does.
   static void set_cursor_locked(bool locked);
   static bool cursor_locked();
 
@@ -41,6 +44,9 @@ class Screen {
   // The last resolution asked for and not yet applied to the window.
   static bool take_request(Request& out);
   static void report_surface(int width, int height, bool fullscreen);
+  // Counts the game's lock and release calls, so the renderer sees each new one.
+  static int cursor_requests();
+  static void report_cursor(bool locked);
   static void report_display(Resolution desktop, std::vector<Resolution> modes);
 
   static void reset();  // back to the headless start-up values (tests)

@@ -200,7 +200,19 @@ TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
   tap_f1();
   EXPECT_TRUE(renderer->window()->mouse_captured());
 
-  // A menu frees it; so does the game's own cursor lock hold it without the rule.
+  // The game can free it during play (a puzzle's pointer), until play next stops and starts.
+  Screen::set_cursor_locked(false);
+  frames(1);
+  EXPECT_FALSE(renderer->window()->mouse_captured());
+  EXPECT_FALSE(Screen::cursor_locked());
+  looking = false;
+  frames(1);
+  looking = true;
+  frames(1);
+  EXPECT_TRUE(renderer->window()->mouse_captured());
+  EXPECT_TRUE(Screen::cursor_locked());
+
+  // A menu frees it, and the game's own lock holds it there until it lets go.
   looking = false;
   frames(1);
   EXPECT_FALSE(renderer->window()->mouse_captured());
