@@ -267,6 +267,35 @@ GameObject* SceneBuilder::find_from(GameObject* base, Scene* scene, const std::s
   return scene ? scene->find_path(path) : nullptr;
 }
 
+namespace {
+size_t count_named(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
+  size_t n = 0;
+  for (auto& o : list) n += o->name() == name;
+  return n;
+}
+}  // namespace
+
+// A reference path must name one object: with two siblings of the same name on its way, which
+// one it reaches depends on their order in the file, and a later edit silently retargets it.
+std::string SceneBuilder::ambiguous_step(GameObject* base, Scene* scene, const std::string& path) const {
+  if (path.empty() || path == ".") return {};
+  std::string_view rest = path;
+  const GameObject* at = base;
+  while (!rest.empty()) {
+    size_t s = rest.find('/');
+    std::string_view name = rest.substr(0, s);
+    const auto* list = at ? &at->children() : scene ? &scene->roots() : nullptr;
+    if (!list) return {};
+    if (count_named(*list, name) > 1)
+      return fmt::format("'{}' is ambiguous: more than one object named '{}' {}", path, name,
+                         at ? fmt::format("under '{}'", at->name()) : std::string("at the top of the scene"));
+    at = at ? at->find_child(name) : scene->find_path(name);
+    if (!at) return {};
+    rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
+  }
+  return {};
+}
+
 void SceneBuilder::resolve(Scene* scene) {
   // Resolving may defer nothing new, but copy in case an assignment reports errors.
   auto work = std::move(deferred_);
@@ -276,6 +305,10 @@ void SceneBuilder::resolve(Scene* scene) {
     GameObject* target = find_from(d.base, scene, d.path);
     if (!target) {
       error(d.at, fmt::format("no object '{}'", d.path));
+      continue;
+    }
+    if (std::string problem = ambiguous_step(d.base, scene, d.path); !problem.empty()) {
+      error(d.at, problem);
       continue;
     }
     d.assign(*target);

@@ -53,6 +53,7 @@ class SceneBuilder final : public LoadContext {
   void read_component_fields(Component& c, const YAML::Node& n);
   void resolve(Scene* scene);
   GameObject* find_from(GameObject* base, Scene* scene, const std::string& path) const;
+  std::string ambiguous_step(GameObject* base, Scene* scene, const std::string& path) const;
 
   std::string file_;
   std::string context_;  // "Menu/NewGame: Dead.Grob" while reading a field

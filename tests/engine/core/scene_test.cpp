@@ -78,6 +78,9 @@ TEST(SceneErrors, NameTheFileLineAndField) {
        "A: Linker.speed: expected a number, got 'fast'"},
       {"objects:\n  - name: A\n    components:\n      - type: Linker\n        target: B/C\n", 5,
        "no object 'B/C'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Linker\n        target: B/C\n"
+       "  - name: B\n    children: [{name: C}, {name: C}]\n",
+       5, "'B/C' is ambiguous: more than one object named 'C' under 'B'"},
       {"objects:\n  - name: A\n    colour: red\n", 3, "unknown object key 'colour'"},
       {"objects:\n  - name: A\n    components:\n      - type: Linker\n        onHit: [{target: A, call: Fly}]\n",
        5, "has no operation 'Fly'"},
