@@ -12,7 +12,7 @@ class ColorGrading final : public ImageEffect {
   float exposure = 1.0f;
   float saturation = 0.45f;
   float contrast = 1.15f;
-  Color tint{0.86f, 0.95f, 1.08f, 1};     // multiplies the picture
+  Color tint{0.8f, 0.93f, 1.12f, 1};      // multiplies the picture
   Color shadows{0.01f, 0.03f, 0.045f, 1};  // added to the darks
 
   EffectSlot slot() const override { return EffectSlot::color_grading; }
