@@ -18,8 +18,11 @@ constexpr float kTiny = 1e-6f;
 
 // One call of move(): sweeps of the capsule from its centre. The move goes up (by the rise
 // plus the step offset), then sideways with slides, then down again (by the fall plus the
-// step), which is what lets a walk climb steps without climbing walls. A walk that leaves
-// the ground may go on down by up to the step offset to find it again (stairs downwards).
+// step), which is what lets a walk climb steps without climbing walls. The step's lift goes
+// no higher than there is room for, above where the walk starts and where it is heading, so
+// that a ceiling lower than the capsule plus a step is walked under rather than met edge-on.
+// A walk that leaves the ground may go on down by up to the step offset to find it again
+// (stairs downwards).
 class CharacterController::Mover {
  public:
   struct Hit {
@@ -32,6 +35,7 @@ class CharacterController::Mover {
     Vec3 center;
     CollisionFlags flags;
     std::vector<Hit> hits;
+    float lifted = 0;  // by the step, besides any rise asked for
     bool landed_steep = false;
     std::optional<float> support;  // height of what bears the capsule, when something does
   };
@@ -40,6 +44,8 @@ class CharacterController::Mover {
       : cc_(cc),
         world_(world),
         shape_(std::max(piece.radius, 1e-4f), 2 * piece.half_segment),
+        head_(std::max(piece.radius, 1e-4f)),
+        half_segment_(piece.half_segment),
         feet_below_center_(piece.half_segment + piece.radius),
         walkable_(std::cos(glm::radians(std::clamp(cc.slope_limit(), 0.0f, 90.0f))) - 1e-4f),
         accept_([this](const Collider& c) { return &c != &cc_ && !c.is_trigger() && world_.may_touch(cc_, c); }) {}
@@ -47,9 +53,12 @@ class CharacterController::Mover {
   Outcome attempt(Vec3 center, Vec3 displacement, float step) const {
     Outcome out{center, {}, {}};
     float rise = std::max(displacement.y, 0.0f);
+    Vec3 across{displacement.x, 0, displacement.z};
+    if (step > 0) step = std::min(step, room_ahead(center, across, step));
     float lifted = climb(out, rise + step);
-    slide(out, {displacement.x, 0, displacement.z});
-    descend(out, std::max(-displacement.y, 0.0f) + std::max(0.0f, lifted - rise));
+    out.lifted = std::max(0.0f, lifted - rise);
+    slide(out, across);
+    descend(out, std::max(-displacement.y, 0.0f) + out.lifted);
     return out;
   }
 
@@ -68,9 +77,11 @@ class CharacterController::Mover {
     return true;
   }
 
-  // The move stands on something higher above where it started than a step may be.
-  bool stands_too_high(const Outcome& out, Vec3 start_center, float allowed) const {
-    return out.support && *out.support > start_center.y - feet_below_center_ + allowed + 0.01f;
+  // The move stands on something higher above where it started than it was lifted by: the
+  // rim of something taller than a step, or than the room overhead let the capsule rise over,
+  // with the capsule perched on it by its rounded end.
+  bool stands_too_high(const Outcome& out, Vec3 start_center) const {
+    return out.support && *out.support > start_center.y - feet_below_center_ + out.lifted + 0.01f;
   }
 
   // Out of anything the capsule overlaps (it was teleported, or something moved into it).
@@ -91,13 +102,25 @@ class CharacterController::Mover {
 
   // Sweeps a skin's width further than asked, so that a surface just beyond the end is seen
   // (and stood a skin away from) rather than touched.
-  Reach reach(Vec3 from, Vec3 dir, float length) const {
+  Reach reach(const btConvexShape& shape, Vec3 from, Vec3 dir, float length) const {
     float skin = cc_.skin_width();
     float probe = length + skin;
-    auto hit = world_.sweep(shape_, Pose{from}, from + dir * probe, accept_);
+    auto hit = world_.sweep(shape, Pose{from}, from + dir * probe, accept_);
     if (!hit) return {std::nullopt, length};
     float facing = std::max(-glm::dot(hit->normal, dir), 0.1f);
     return {hit, std::clamp(hit->fraction * probe - skin / facing, 0.0f, length)};
+  }
+
+  Reach reach(Vec3 from, Vec3 dir, float length) const { return reach(shape_, from, dir, length); }
+
+  // The room there is to lift the capsule by, up to `up`, over where a sideways move of
+  // `across` is heading: its top sphere slid there at the height it starts from (nothing
+  // below that sphere's centre is in the way of a lifted capsule that a level one would not
+  // meet as well), then swept up.
+  float room_ahead(Vec3 center, Vec3 across, float up) const {
+    Outcome head{center + Vec3{0, half_segment_, 0}, {}, {}};
+    slide(head, across, head_);
+    return reach(head_, head.center, {0, 1, 0}, up).travel;
   }
 
   bool walkable(Vec3 normal) const { return normal.y >= walkable_; }
@@ -127,12 +150,13 @@ class CharacterController::Mover {
     return r.travel;
   }
 
-  void slide(Outcome& out, Vec3 motion) const {
+  void slide(Outcome& out, Vec3 motion) const { slide(out, motion, shape_); }
+  void slide(Outcome& out, Vec3 motion, const btConvexShape& shape) const {
     Vec3 wanted = motion;
     for (int i = 0; i < kSlideIterations && glm::length(motion) > kTiny; ++i) {
       float length = glm::length(motion);
       Vec3 dir = motion / length;
-      Reach r = reach(out.center, dir, length);
+      Reach r = reach(shape, out.center, dir, length);
       out.center += dir * r.travel;
       if (!r.hit) return;
       note(out, *r.hit, dir);
@@ -180,6 +204,8 @@ class CharacterController::Mover {
   const CharacterController& cc_;
   const detail::PhysicsWorld& world_;
   btCapsuleShape shape_;
+  btSphereShape head_;  // the capsule's top end
+  float half_segment_;  // from the capsule's centre to its top sphere's centre
   float feet_below_center_;  // from the capsule's centre to its lowest point
   float walkable_;  // the least upward normal that still counts as ground
   detail::ColliderFilter accept_;
@@ -201,8 +227,8 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   bool was_grounded = flags_.below;
   Mover::Outcome out = mover.attempt(from, displacement, stepping ? step_offset_ : 0);
   // The step put us on a face too steep to stand on (a slope, not a step), or on the rim of
-  // something taller than a step: walk as if there were no stepping.
-  if (stepping && (out.landed_steep || mover.stands_too_high(out, from, step_offset_)))
+  // something taller than the lift: walk as if there were no stepping.
+  if (stepping && (out.landed_steep || mover.stands_too_high(out, from)))
     out = mover.attempt(from, displacement, 0);
   // Walking on from the ground and off it: down a step rather than into the air, when there
   // is ground within a step below.

@@ -64,6 +64,61 @@ TEST_F(Walking, StepsUpToTheStepOffsetAreClimbed) {
   }
 }
 
+// A ceiling lower than the walker's height plus its step offset is walked under as long as the
+// capsule fits beneath it: lifting by the step must not turn the ceiling's edge into a wall.
+// Under the ceiling a step is climbed if the capsule still fits on top of it. Some walks go
+// slantwise into a wall and slide along it under the ceiling's edge.
+TEST_F(Walking, LowCeilingsAreWalkedUnderAndStepsBeneathThemClimbedWhereTheCapsuleFits) {
+  struct Case {
+    float ceiling;    // height of the ceiling's underside, which begins at z = 2
+    float step_rise;  // 0: no step; else a step under the ceiling from z = step_at on
+    float step_at;
+    bool passes;
+    bool along_wall = false;
+  };
+  for (Case c : {Case{1.9f, 0, 0, false},  // lower than the walker: its edge is a wall
+                 Case{2.05f, 0, 0, true}, Case{2.15f, 0, 0, true}, Case{2.25f, 0, 0, true},
+                 Case{2.35f, 0, 0, true}, Case{2.05f, 0, 0, true, true},
+                 Case{2.2f, 0.1f, 3.5f, true},    // a step well inside
+                 Case{2.2f, 0.1f, 2.0f, true},    // a step right below the ceiling's edge
+                 Case{2.2f, 0.1f, 2.0f, true, true},
+                 Case{2.2f, 0.25f, 3.5f, false}}) {  // the capsule would not fit on it
+    SCOPED_TRACE(fmt::format("ceiling {} step {} at {}{}", c.ceiling, c.step_rise, c.step_at,
+                             c.along_wall ? " along a wall" : ""));
+    std::string extra = fmt::format(R"(
+  - name: Ceiling
+    position: [0, {}, 6]
+    components: [{{type: BoxCollider, size: [4, 0.5, 8]}}]
+)", c.ceiling + 0.25f);
+    if (c.step_rise > 0)
+      extra += fmt::format(R"(
+  - name: Step
+    position: [0, {}, {}]
+    components: [{{type: BoxCollider, size: [4, {}, 8]}}]
+)", c.step_rise / 2, c.step_at + 4, c.step_rise);
+    if (c.along_wall)
+      extra += R"(
+  - name: Wall
+    position: [1.5, 1, 0]
+    components: [{type: BoxCollider, size: [1, 4, 40]}]
+)";
+    start_with(extra);
+    walk({c.along_wall ? 1.0f : 0.0f, 0, 2}, 2.5);
+    if (c.passes) {
+      EXPECT_GT(feet().z, 4.5f);
+      EXPECT_NEAR(feet().y, c.step_rise, 0.03f);
+    } else {
+      // Stopped short of the face: a radius away, or less where the capsule's rounded top
+      // meets the ceiling's edge; not perched on the step's rim.
+      float face = c.step_rise > 0 ? c.step_at : 2;
+      EXPECT_GT(feet().z, face - 0.55f);
+      EXPECT_LT(feet().z, face - 0.3f);
+      EXPECT_NEAR(feet().y, 0, 0.03f);
+    }
+    EXPECT_TRUE(walker().is_grounded());
+  }
+}
+
 TEST_F(Walking, SlopesUpToTheLimitAreWalkedAndSteeperOnesStopTheWalk) {
   struct Case {
     float degrees;
