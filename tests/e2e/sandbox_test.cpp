@@ -1,5 +1,6 @@
 // The sandbox played with the keyboard: the player walks onto the floor pads and the room's
-// lights swap, walks up to an orb of the gaze gallery until it reacts, and pushes a crate.
+// lights swap, walks up to an orb of the gaze gallery until it reacts, pushes a crate and walks
+// under the corridor's low ceiling.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +69,21 @@ TEST_F(Sandbox, WalkingIntoACratePushesItAhead) {
   const hf::Vec3 now = at("Crates/PushMe");
   EXPECT_GT(now.z - start.z, 1.0f);
   EXPECT_LT(at("PlayerRig/Player").z, now.z);  // still in front of the player
+}
+
+TEST_F(Sandbox, ThePlayerWalksUnderTheCorridorsLowStretchOfCeiling) {
+  hf::GameObject* low = game.find("Corridor/LowCeiling");
+  ASSERT_TRUE(low);
+  // Lower than the player plus a step, higher than the player.
+  float underside = low->transform().position().y - low->transform().local_scale().y / 2;
+  ASSERT_LT(underside, 2.1f);
+  ASSERT_GT(underside, 1.9f);
+  game.find("PlayerRig/Player")->transform().set_position({0, 0, 10});  // in the corridor's mouth
+  game.frames(1);
+  hold("w", 2.5);
+  hf::Vec3 player = at("PlayerRig/Player");
+  EXPECT_GT(player.z, 14.5f);  // out the far side
+  EXPECT_NEAR(player.y, 0, 0.05f);
 }
 
 }  // namespace
