@@ -1,10 +1,10 @@
 #pragma once
 // An upright capsule that moves only when told: move() sweeps it through the world, sliding
 // along what it meets, climbing steps up to step_offset (where it fits beneath what is above
-// them) and slopes up to slope_limit. It is
-// an obstacle for rigid bodies (it never pushes them itself: whoever moves it decides, from the
-// hits it reports), sets off trigger volumes and is found by queries. Setting its object's
-// position puts it there without a sweep. Gravity and walking belong to whoever calls move().
+// them) and slopes up to slope_limit. It is an obstacle for rigid bodies (it never pushes them
+// itself: whoever moves it decides, from the hits it reports), sets off trigger volumes and is
+// found by queries. Setting its object's position puts it there without a sweep. Gravity and
+// walking belong to whoever calls move().
 #include "engine/physics/collider.h"
 #include "engine/physics/controller_hit.h"
 
