@@ -9,7 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/fps/first_person_look.h"
 #include "engine/render/camera.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/gui_system.h"
+#include "engine/gui/ui_rect.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/pointer_picking.h"
 #include "engine/render/render_system.h"
@@ -231,9 +233,22 @@ GameObject* Runtime::find_target(const ClickTarget& target) const {
   return found;
 }
 
+namespace {
+// A widget under a screen-space canvas is aimed at by its rectangle, not through a camera.
+bool on_a_canvas(const GameObject& o) {
+  for (const GameObject* at = &o; at; at = at->parent())
+    if (at->get_component<Canvas>()) return true;
+  return false;
+}
+}  // namespace
+
 std::optional<Vec2> Runtime::screen_point_of(const ClickTarget& target) {
   GameObject* o = find_target(target);
   if (!o) return std::nullopt;
+  if (on_a_canvas(*o)) {
+    Rect r = screen_rect_of(*o);
+    return Vec2{r.x + r.width / 2, float(input_.screen_height()) - (r.y + r.height / 2)};
+  }
   if (auto p = hf::screen_point_of(*o)) return p;
   // No camera shows it: the click still goes to the object (see click_delivery).
   return Vec2{input_.screen_width() / 2.f, input_.screen_height() / 2.f};
@@ -243,7 +258,7 @@ std::optional<Vec2> Runtime::screen_point_of(const ClickTarget& target) {
 // A target no camera shows (nothing to aim at) gets its press handed straight to it.
 ScriptHost::ClickDelivery Runtime::click_delivery(const ClickTarget& target) const {
   GameObject* o = find_target(target);
-  if (o && !hf::screen_point_of(*o)) return ClickDelivery::direct;
+  if (o && !on_a_canvas(*o) && !hf::screen_point_of(*o)) return ClickDelivery::direct;
   return ClickDelivery::by_picking;
 }
 
