@@ -21,8 +21,9 @@ class ScriptHost {
   virtual ~ScriptHost() = default;
 
   // The screen point (pixels, origin bottom left) where the front-most camera sees the
-  // centre of the target's collider: the object at the path, or the first active object
-  // carrying a component of the type. Empty when there is no such object.
+  // centre of the target's collider, or the middle of its rectangle for a widget on a canvas:
+  // the object at the path, or the first active object carrying a component of the type.
+  // Empty when there is no such object.
   virtual std::optional<Vec2> screen_point_of(const ClickTarget& target) = 0;
 
   // How a click reaches its object. Every click is a real press of mouse button 0 at the
