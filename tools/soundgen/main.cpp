@@ -48,13 +48,13 @@ void finish_one_shot(Signal& s) {
   fade(s, 0, 0.005);
 }
 
-Take finished(const SoundSpec& spec) {
-  Take take = spec.make();
-  if (!spec.loops) {
+Take finished(const SoundRecipe& recipe) {
+  Take take = recipe.make();
+  if (!recipe.loops) {
     finish_one_shot(take.left);
     if (!take.right.empty()) finish_one_shot(take.right);
   }
-  double k = std::pow(10.0, spec.peak_db / 20) / loudest(take);
+  double k = std::pow(10.0, recipe.peak_db / 20) / loudest(take);
   for (Signal* s : {&take.left, &take.right})
     for (float& x : *s) x = static_cast<float>(x * k);
   return take;
@@ -76,8 +76,8 @@ bool up_to_date(const std::filesystem::path& dir, const std::filesystem::path& s
   std::ifstream in(stamp);
   std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (recorded != print) return false;
-  for (const SoundSpec& spec : sound_set())
-    if (!std::filesystem::exists(dir / spec.file)) return false;
+  for (const SoundRecipe& recipe : sound_set())
+    if (!std::filesystem::exists(dir / recipe.file)) return false;
   return std::filesystem::exists(dir / "README.md");
 }
 
@@ -101,17 +101,17 @@ int main(int argc, char** argv) {
       "tools/soundgen, rebuild, and the files and this list follow.\n\n"
       "| file | seconds | what it is |\n|---|---|---|\n";
   bool ok = true;
-  for (const SoundSpec& spec : sound_set()) {
-    Take take = finished(spec);
+  for (const SoundRecipe& recipe : sound_set()) {
+    Take take = finished(recipe);
     double seconds = double(take.left.size()) / rate;
     std::string error;
-    if (!write_wav(dir / spec.file, take, error)) {
+    if (!write_wav(dir / recipe.file, take, error)) {
       std::fprintf(stderr, "synth-sounds: %s\n", error.c_str());
       ok = false;
     }
-    std::printf("%-20s %6.2f s  peak %6.1f dB  rms %6.1f dB%s\n", spec.file.c_str(), seconds,
-                db(loudest(take)), db(rms(take)), spec.loops ? "  loops" : "");
-    readme += fmt::format("| {} | {:.2f} | {} |\n", spec.file, seconds, spec.what);
+    std::printf("%-20s %6.2f s  peak %6.1f dB  rms %6.1f dB%s\n", recipe.file.c_str(), seconds,
+                db(loudest(take)), db(rms(take)), recipe.loops ? "  loops" : "");
+    readme += fmt::format("| {} | {:.2f} | {} |\n", recipe.file, seconds, recipe.what);
   }
   std::string error;
   if (!write_text(dir / "README.md", readme, error)) {

@@ -2,8 +2,8 @@
 
 namespace soundgen {
 
-const std::vector<SoundSpec>& sound_set() {
-  static const std::vector<SoundSpec> set = {
+const std::vector<SoundRecipe>& sound_set() {
+  static const std::vector<SoundRecipe> set = {
       {"menu_click_1.wav", "menu button: a sharp tick", -6, false, [] { return menu_click(1); }},
       {"menu_click_2.wav", "menu button: a deeper, hollow knock", -6, false, [] { return menu_click(2); }},
       {"camcorder_on.wav", "camcorder switching on: relay, motor winding up, beep", -4, false, camcorder_on},

@@ -8,7 +8,7 @@
 
 namespace soundgen {
 
-struct SoundSpec {
+struct SoundRecipe {
   std::string file;  // under content/sounds/
   std::string what;  // one line for the README
   double peak_db;    // the loudest sample, in dB below full scale
@@ -16,6 +16,6 @@ struct SoundSpec {
   std::function<Take()> make;
 };
 
-const std::vector<SoundSpec>& sound_set();
+const std::vector<SoundRecipe>& sound_set();
 
 }  // namespace soundgen
