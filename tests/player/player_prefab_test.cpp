@@ -11,7 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/gui/ui_sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "flow/progress_keys.h"
 #include "support/harness.h"
 
@@ -121,6 +123,21 @@ TEST_F(PlayerPrefab, TouchControlsWalkAndRunOnceRunningIsUnlocked) {
   hf::Vec3 ahead = obj("PlayerRig/Player").transform().forward();
   EXPECT_NEAR(ahead.x, 0, 1e-3);
   EXPECT_NEAR(v.x, 0, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerPrefab, TheCentreDotShowsOnlyWhileTheMouseIsHeldForLooking) {
+  h.start_text(kLevel);
+  auto* dot = obj("PlayerRig/Hud/Crosshair").get_component<hf::UISprite>();
+  for (bool held : {true, false, true}) {
+    hf::Screen::report_cursor(held);
+    h.frames(1);
+    EXPECT_EQ(dot->enabled(), held);
+  }
+  hf::Screen::reset();
 }
 
 }  // namespace
