@@ -32,14 +32,7 @@ objects:
 
 class LightBudget : public RenderTest {
  protected:
-  void SetUp() override {
-    std::string why_not;
-    if (!ensure_x_display(why_not)) GTEST_SKIP() << why_not;
-    auto window = std::make_unique<Window>();
-    std::string error;
-    ASSERT_TRUE(window->open({320, 180}, false, error)) << error;
-    renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
-  }
+  void SetUp() override { add_systems_with_window({320, 180}, renderer); }
 
   Color box_at_quality(int level) {
     Quality::set_level(level);

@@ -15,6 +15,8 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "x_display.h"
 
 namespace hf::test {
 
@@ -39,6 +41,17 @@ class RenderTest : public ::testing::Test {
     engine.add_system(std::make_unique<InputFrame>(input, pending_input_));
     engine.add_system(std::make_unique<PhysicsSystem>());
     return static_cast<RenderSystem&>(engine.add_system(std::move(renderer)));
+  }
+
+  // Adds the frame's systems with a real window of `size` for the renderer (on a private Xvfb
+  // when there is no display), or skips the test when no window can be had.
+  void add_systems_with_window(glm::ivec2 size, RenderSystem*& renderer) {
+    std::string why_not;
+    if (!ensure_x_display(why_not)) GTEST_SKIP() << why_not;
+    auto window = std::make_unique<Window>();
+    std::string error;
+    ASSERT_TRUE(window->open(size, false, error)) << error;
+    renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
   }
 
   void start(const std::string& yaml) {

@@ -72,14 +72,7 @@ TEST(WindowOpen, ADisplayNobodyAnswersAtFailsWithOneLine) {
 
 class Screenshot : public RenderTest {
  protected:
-  void SetUp() override {
-    std::string why_not;
-    if (!ensure_x_display(why_not)) GTEST_SKIP() << why_not;
-    auto window = std::make_unique<Window>();
-    std::string error;
-    ASSERT_TRUE(window->open({640, 360}, false, error)) << error;
-    renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
-  }
+  void SetUp() override { add_systems_with_window({640, 360}, renderer); }
 
   // Draws a frame and reads back what the window shows.
   Image shoot(const std::string& name) {
