@@ -3,23 +3,8 @@
 the menus' backdrop. Run from this folder; the PNGs are committed next to it."""
 import math
 import random
-import struct
-import zlib
 
-
-def write_png(name, width, height, pixel):
-    rows = bytearray()
-    for y in range(height):
-        rows.append(0)
-        for x in range(width):
-            rows.extend(bytes(pixel(x, y)))
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(name, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+from png_file import write_png_of
 
 
 WHITE = (242, 242, 242, 255)
@@ -64,7 +49,7 @@ def backdrop(x, y):
     return (int(14 + 20 * shade + g), int(16 + 24 * shade + g), int(22 + 30 * shade + g), 255)
 
 
-write_png("black.png", 4, 4, lambda x, y: (0, 0, 0, 255))
-write_png("flag_ru.png", 240, 120, russian)
-write_png("flag_en.png", 240, 120, union)
-write_png("menu_backdrop.png", 128, 128, backdrop)
+write_png_of("black.png", 4, 4, lambda x, y: (0, 0, 0, 255))
+write_png_of("flag_ru.png", 240, 120, russian)
+write_png_of("flag_en.png", 240, 120, union)
+write_png_of("menu_backdrop.png", 128, 128, backdrop)

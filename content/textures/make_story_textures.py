@@ -5,26 +5,10 @@ grey-blue with a little warm light, grain and a dark edge, like old photographs.
 folder; the PNGs are committed next to it. Same seed, same pictures."""
 import math
 import random
-import struct
-import zlib
+
+from png_file import write_png
 
 W, H = 480, 270
-
-
-def write_png(name, width, height, rgba_rows):
-    raw = bytearray()
-    for row in rgba_rows:
-        raw.append(0)
-        raw.extend(row)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(name, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 class Canvas:
