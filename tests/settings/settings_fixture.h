@@ -9,6 +9,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "support/harness.h"
+#include "support/scene_text.h"
 
 class SettingsTest : public ::testing::Test {
  protected:
@@ -22,16 +23,10 @@ class SettingsTest : public ::testing::Test {
   }
 
   void start(const std::string& yaml) { harness.start_text(yaml); }
-  hf::GameObject& obj(const std::string& path) {
-    hf::GameObject* o = harness.find(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
+  hf::GameObject& obj(const std::string& path) { return hf::test::object_at(harness.engine().scene(), path); }
   template <class T>
   T& comp(const std::string& path) {
-    T* c = obj(path).get_component<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return hf::test::component_at<T>(harness.engine().scene(), path);
   }
   bool active(const std::string& path) { return obj(path).active_self(); }
   void frames(int n) { harness.frames(n); }

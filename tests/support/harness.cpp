@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_builder.h"
 #include "engine/input/input_script.h"
+#include "support/scene_text.h"
 
 namespace hf::testing {
 
@@ -40,10 +41,7 @@ void Harness::start(const std::string& scene) {
 }
 
 void Harness::start_text(const std::string& yaml, const std::string& name) {
-  std::vector<SceneError> errors;
-  auto scene = build_scene_text(yaml, name, errors);
-  for (auto& e : errors) ADD_FAILURE() << e.text();
-  engine().start_scene(std::move(scene));
+  engine().start_scene(test::scene_from_text(yaml, name));
 }
 
 void Harness::run(double seconds) {

@@ -5,28 +5,19 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_builder.h"
 #include "engine/core/transform.h"
+#include "support/scene_text.h"
 
 namespace {
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public hf::test::SceneTest {
  protected:
-  AnimationTest() : engine(options()) {}
-  static hf::Engine::Options options() {
-    hf::Engine::Options o;
-    o.content_dir = std::string(HF_TEST_FIXTURES) + "/anim";
-    return o;
-  }
+  AnimationTest() : SceneTest(fixture_content("anim")) {}
   void start(const std::string& yaml) {
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
+    SceneTest::start(yaml);
     engine.step_frame();
   }
-  hf::GameObject& obj(const std::string& path) { return *engine.scene().find_path(path); }
   hf::Animation& anim() { return *obj("Coffin").get_component<hf::Animation>(); }
   hf::Vec3 lid_position() { return obj("Coffin/Lid").transform().local_position(); }
-  hf::Engine engine;
 };
 
 constexpr const char* coffin = R"(

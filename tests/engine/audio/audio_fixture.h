@@ -3,7 +3,6 @@
 // for sound files, and clips made in memory.
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,28 +15,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_builder.h"
 #include "engine/core/transform.h"
+#include "support/scene_text.h"
+#include "support/temp_folder.h"
 
 namespace hf::test {
-
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() /
-            ("hushfall-audio-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A sine tone written with libsndfile in any format it writes; frames × channels samples.
 inline void write_tone(const std::filesystem::path& file, int format, int rate, int channels,
@@ -75,12 +56,7 @@ class AudioTest : public ::testing::Test {
     o.content_dir = content.path();
     return o;
   }
-  void start(const std::string& yaml) {
-    std::vector<SceneError> errors;
-    auto scene = build_scene_text(yaml, "test.scene", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
-  }
+  void start(const std::string& yaml) { engine.start_scene(scene_from_text(yaml, "test.scene")); }
   AudioSource& speaker(Vec3 position = {0, 0, 0}) {
     GameObject& o = engine.create_object("Speaker");
     o.transform().set_position(position);

@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_system.h"
+#include "support/scene_text.h"
 
 namespace fps_test {
 
@@ -58,10 +59,7 @@ class FpsWorld {
     hf::set_current_input(&input_);
     feed_ = static_cast<InputFeed*>(&engine_.add_system(std::make_unique<InputFeed>(input_)));
     engine_.add_system(std::make_unique<hf::PhysicsSystem>());
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine_.start_scene(std::move(scene));
+    engine_.start_scene(hf::test::scene_from_text(yaml));
   }
   ~FpsWorld() { hf::set_current_input(nullptr); }
 
@@ -87,16 +85,10 @@ class FpsWorld {
   }
   void run(double seconds) { engine_.run_for(seconds); }
 
-  hf::GameObject& obj(const std::string& path) {
-    hf::GameObject* o = engine_.scene().find_path(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
+  hf::GameObject& obj(const std::string& path) { return hf::test::object_at(engine_.scene(), path); }
   template <class T>
   T& comp(const std::string& path) {
-    T* c = obj(path).get_component<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return hf::test::component_at<T>(engine_.scene(), path);
   }
   hf::Vec3 position(const std::string& path) { return obj(path).transform().position(); }
 

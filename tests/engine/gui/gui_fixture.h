@@ -11,6 +11,7 @@
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_system.h"
 #include "engine/input/input.h"
+#include "support/scene_text.h"
 
 // Runs whatever the test hands it in its on_gui; "Hit" notes the object's name in a journal.
 struct GuiProbe : hf::Component {
@@ -26,7 +27,7 @@ struct GuiProbe : hf::Component {
   static void describe(hf::Describe<GuiProbe>& d) { d.op("Hit", &GuiProbe::Hit); }
 };
 
-class GuiTest : public ::testing::Test {
+class GuiTest : public hf::test::SceneTest {
  protected:
   static constexpr int kWidth = 800, kHeight = 600;
 
@@ -39,21 +40,6 @@ class GuiTest : public ::testing::Test {
   }
   ~GuiTest() override { hf::set_current_input(nullptr); }
 
-  void start(const std::string& yaml) {
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
-  }
-  hf::GameObject& obj(const std::string& path) {
-    hf::GameObject* o = engine.scene().find_path(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  template <class T>
-  T& comp(const std::string& path) {
-    return *obj(path).get_component<T>();
-  }
   void frame() { engine.step_frame(); }
 
   hf::Vec2 to_input(hf::Vec2 gui) { return {gui.x, float(kHeight) - gui.y}; }
@@ -95,7 +81,6 @@ class GuiTest : public ::testing::Test {
     frame_with([=](hf::Input& in) { in.cancel_touch(finger); });
   }
 
-  hf::Engine engine;
   hf::Input input;
 
  private:

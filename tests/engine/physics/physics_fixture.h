@@ -19,6 +19,7 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "support/scene_text.h"
 
 namespace probe {
 
@@ -39,28 +40,15 @@ struct PhysicsListener : hf::Component {
 
 }  // namespace probe
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public hf::test::SceneTest {
  public:  // table cases reach the scene through the fixture
+  using SceneTest::comp;
+  using SceneTest::engine;
+  using SceneTest::obj;
+  using SceneTest::start;
   static constexpr double kStep = 0.02;
   PhysicsTest() { probe::journal().clear(); }
 
-  void start(const std::string& yaml) {
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
-  }
-  hf::GameObject& obj(const std::string& path) {
-    hf::GameObject* o = engine.scene().find_path(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  template <class T>
-  T& comp(const std::string& path) {
-    T* c = obj(path).get_component<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
-  }
   // One frame of exactly one physics step.
   void steps(int n) {
     for (int i = 0; i < n; ++i) engine.step_frame(kStep);
@@ -68,6 +56,4 @@ class PhysicsTest : public ::testing::Test {
   std::vector<std::string>& journal() { return probe::journal(); }
   // The journal since the last call.
   std::vector<std::string> take() { return std::exchange(probe::journal(), {}); }
-
-  hf::Engine engine;
 };

@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/pref_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hf {
 namespace {

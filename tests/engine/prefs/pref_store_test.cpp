@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hf {
 namespace {

@@ -16,13 +16,14 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "support/scene_text.h"
 #include "x_display.h"
 
 namespace hf::test {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public SceneTest {
  protected:
-  RenderTest() : engine(options()) {
+  RenderTest() : SceneTest(fixture_content("render")) {
     Quality::reset();
     Screen::reset();
     set_current_input(&input);
@@ -30,11 +31,6 @@ class RenderTest : public ::testing::Test {
   ~RenderTest() override { set_current_input(nullptr); }
 
   static std::string fixtures() { return std::string(HF_TEST_FIXTURES) + "/render"; }
-  static Engine::Options options() {
-    Engine::Options o;
-    o.content_dir = fixtures();
-    return o;
-  }
 
   // Adds the frame's systems: input first, then physics, then the renderer.
   RenderSystem& add_systems(std::unique_ptr<RenderSystem> renderer = std::make_unique<RenderSystem>()) {
@@ -54,26 +50,6 @@ class RenderTest : public ::testing::Test {
     renderer = &add_systems(std::make_unique<RenderSystem>(std::move(window)));
   }
 
-  void start(const std::string& yaml) {
-    std::vector<SceneError> errors;
-    auto scene = build_scene_text(yaml, "test", errors);
-    for (auto& e : errors) ADD_FAILURE() << e.text();
-    engine.start_scene(std::move(scene));
-  }
-  GameObject& obj(const std::string& path) {
-    GameObject* o = engine.scene().find_path(path);
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  template <class T>
-  T& comp(const std::string& path) {
-    T* c = obj(path).get_component<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step_frame();
-  }
   // Runs one frame in which `feed` reaches the input right after the frame's input step, as a
   // window's events would.
   void frame_with(std::function<void(Input&)> feed) {
@@ -90,7 +66,6 @@ class RenderTest : public ::testing::Test {
   }
 
   Input input;
-  Engine engine;
 
  private:
   struct InputFrame final : EngineSystem {

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards, and small file helpers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,11 +17,12 @@ class TempFolder {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';  // parameterised tests are named "Suite/Case/0"
-    path_ = std::filesystem::temp_directory_path() / ("hushfall-prefs-" + std::to_string(::getpid()) + "-" + name);
+    path_ = std::filesystem::temp_directory_path() / ("hushfall-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
+  TempFolder(const TempFolder&) = delete;
   std::filesystem::path operator/(const std::filesystem::path& p) const { return path_ / p; }
   const std::filesystem::path& path() const { return path_; }
 
