@@ -55,6 +55,7 @@ TEST(HushfallCli, RefusesWithAOneLineReason) {
   } cases[] = {
       {"--bogus", "unknown option '--bogus'"},
       {"--seconds", "--seconds needs a number of seconds"},
+      {"--frame-time 0.5", "--frame-time 0.5 is too long: the clock counts a frame as at most 0.3333 s"},
       {"--scene Nowhere", "unknown scene 'Nowhere'"},
       {"--scene broken", "unknown component type 'NoSuchThing'"},
       {"--input " + std::string(HF_TEST_FIXTURES) + "/runtime/bad.input", "bad.input:2:"},
@@ -79,4 +80,20 @@ TEST(RunOptions, ParseScreenshotsSizesAndFrameTimes) {
   EXPECT_EQ(o.width, 800);
   EXPECT_DOUBLE_EQ(*o.frame_time, 0.02);
   EXPECT_EQ(o.seed, 42u);
+}
+
+// The clock never counts a frame as longer than 1/3 s, so a fixed frame may not be longer
+// either: game time would run ahead of the deltas the components see.
+TEST(RunOptions, AFrameTimeIsAboveZeroAndAtMostAThirdOfASecond) {
+  struct Case {
+    const char* value;
+    bool accepted;
+  } cases[] = {
+      {"0.001", true}, {"0.3333333333333333", true}, {"0.334", false}, {"1", false},
+      {"0", false},    {"-0.02", false},             {"nan", false},   {"inf", false},
+  };
+  for (auto& c : cases) {
+    auto parsed = hf::parse_run_options({"--frame-time", c.value});
+    EXPECT_EQ(std::holds_alternative<hf::RunOptions>(parsed), c.accepted) << c.value;
+  }
 }

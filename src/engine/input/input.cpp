@@ -32,6 +32,10 @@ Input* current_input = nullptr;
 
 }  // namespace
 
+Input::~Input() {
+  if (current_input == this) current_input = nullptr;
+}
+
 void Input::begin_frame() {
   for (auto& k : keys_) k.next_frame();
   for (auto& m : mouse_) m.next_frame();

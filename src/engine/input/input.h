@@ -47,6 +47,12 @@ struct Touch {
 
 class Input {
  public:
+  Input() = default;
+  // The running game's input going away puts the idle one back (see input()).
+  ~Input();
+  Input(const Input&) = default;
+  Input& operator=(const Input&) = default;
+
   static constexpr float mouse_axis_per_pixel = 0.1f;
   static constexpr float scroll_axis_per_notch = 0.1f;
   static constexpr std::int64_t mouse_finger_id = -1;
@@ -145,7 +151,7 @@ class Input {
 // The running game's input, as components reach it. With none set this is a process-wide
 // Input that nothing feeds, so a component never finds input missing.
 Input& input();
-// Set by the runtime; nullptr goes back to the idle Input.
+// Set by the runtime; nullptr goes back to the idle Input, as does destroying the current one.
 void set_current_input(Input* input);
 
 }  // namespace hf

@@ -4,11 +4,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -23,15 +26,49 @@ std::filesystem::path home_folder() {
   return ".";
 }
 
+// Whether a number read from the file is a float the store can keep: finite and not so
+// large that it rounds to infinity (halfway past the largest float rounds up).
+bool fits_a_float(double v) { return std::isfinite(v) && std::abs(v) < 0x1.ffffffp127; }
+
+// The JSON reader refuses a number beyond even a double's range (1e400) as a fault of the
+// whole file. Such a number is put back as one merely too large for a float, so that it is
+// dropped like any other, and the rest of the file is kept.
+std::string with_overflowing_numbers_tamed(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  bool in_string = false;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (in_string || c == '"') {
+      out += text[i++];
+      if (in_string && c == '\\' && i < text.size()) out += text[i++];
+      else if (c == '"') in_string = !in_string;
+      continue;
+    }
+    if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+      out += text[i++];
+      continue;
+    }
+    size_t end = std::min(text.find_first_not_of("+-.0123456789eE", i), text.size());
+    std::string number = text.substr(i, end - i);
+    out += std::isinf(std::strtod(number.c_str(), nullptr)) ? "1e300" : number;
+    i = end;
+  }
+  return out;
+}
+
 // Fills `out` from the parsed file; returns what is wrong with its shape, or "" when it is
-// sound. Nothing is taken from a file with any fault, so nothing in it is half-read.
-std::string read_document(const nlohmann::json& doc, std::map<std::string, std::variant<int, float>, std::less<>>& out) {
+// sound. Nothing is taken from a file with any fault, so nothing in it is half-read. A float
+// too large to keep is a number all the same: it is left out with a warning and the rest stays.
+std::string read_document(const nlohmann::json& doc, std::map<std::string, std::variant<int, float>, std::less<>>& out,
+                          const std::filesystem::path& path) {
   if (!doc.is_object()) return "the top level is not an object";
+  std::set<std::string, std::less<>> dropped;
   for (auto& [section, entries] : doc.items()) {
     if (section != "int" && section != "float") return fmt::format("unknown section \"{}\"", section);
     if (!entries.is_object()) return fmt::format("section \"{}\" is not an object", section);
     for (auto& [key, value] : entries.items()) {
-      if (out.contains(key)) return fmt::format("key \"{}\" is both an int and a float", key);
+      if (out.contains(key) || dropped.contains(key)) return fmt::format("key \"{}\" is both an int and a float", key);
       if (section == "int") {
         bool whole = value.is_number_integer();
         auto n = whole ? value.get<std::int64_t>() : 0;
@@ -41,7 +78,13 @@ std::string read_document(const nlohmann::json& doc, std::map<std::string, std::
         out.emplace(key, static_cast<int>(n));
       } else {
         if (!value.is_number()) return fmt::format("\"float\" key \"{}\" does not hold a number", key);
-        out.emplace(key, value.get<float>());
+        if (!fits_a_float(value.get<double>())) {
+          log_warning("preferences {}: \"float\" key \"{}\" holds a number too large for a float; the key is dropped",
+                      path.string(), key);
+          dropped.insert(key);
+          continue;
+        }
+        out.emplace(key, static_cast<float>(value.get<double>()));
       }
     }
   }
@@ -49,6 +92,15 @@ std::string read_document(const nlohmann::json& doc, std::map<std::string, std::
 }
 
 std::string json_string(std::string_view s) { return nlohmann::json(s).dump(); }
+
+bool is_utf8(std::string_view s) {
+  try {
+    json_string(s);
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
 
 PrefStore* current_store = nullptr;
 
@@ -88,8 +140,8 @@ void PrefStore::load() {
   }
   std::string problem;
   try {
-    problem = read_document(nlohmann::json::parse(text.str()), values_);
-  } catch (const nlohmann::json::parse_error& e) {
+    problem = read_document(nlohmann::json::parse(with_overflowing_numbers_tamed(text.str())), values_, path);
+  } catch (const nlohmann::json::exception& e) {
     problem = e.what();
   }
   if (problem.empty()) return;
@@ -139,6 +191,11 @@ void PrefStore::set_float(std::string_view key, float value) {
 void PrefStore::set(std::string_view key, Value value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
+    // The file is UTF-8 JSON; a key that is not UTF-8 could not be written.
+    if (!is_utf8(key)) {
+      log_error("preference key {:?} is not UTF-8 text and cannot be stored", key);
+      return;
+    }
     values_.emplace(std::string(key), value);
   } else if (it->second != value) {
     it->second = value;

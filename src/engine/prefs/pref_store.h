@@ -6,7 +6,8 @@
 // at the end of the frame in which they were made and on flush(); every write replaces the
 // file atomically, so a crash or a kill never leaves a torn file. A damaged file is moved
 // aside to "prefs.json.damaged" (never overwritten), reported once, and the store starts
-// empty, so the game runs from its defaults.
+// empty, so the game runs from its defaults. A float too large to hold (1e39) is no damage:
+// that key alone is dropped with a warning naming it. Nothing the store writes is unreadable.
 //
 // Added to the engine as a system, it writes at the end of every frame with changes and when
 // the run ends.
@@ -37,8 +38,9 @@ class PrefStore : public EngineSystem {
 
   int get_int(std::string_view key) const;
   float get_float(std::string_view key) const;
-  // Creates or overwrites the key, whatever type it held before. A float that is not finite
-  // cannot be stored in the file and is refused with an error naming the key.
+  // Creates or overwrites the key, whatever type it held before. A float that is not finite,
+  // or a key that is not UTF-8, cannot be stored in the file and is refused with an error
+  // naming the key.
   void set_int(std::string_view key, int value);
   void set_float(std::string_view key, float value);
   bool has_key(std::string_view key) const;

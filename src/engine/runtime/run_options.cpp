@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "engine/core/time.h"
+
 namespace hf {
 
 namespace {
@@ -27,7 +29,8 @@ std::string usage_text() {
   --input FILE           play a script of timed input
   --record FILE          write what the player does as an input script
   --seed N               seed of the random generator (default 1)
-  --frame-time S         fixed frame time in seconds (headless default 1/60)
+  --frame-time S         fixed frame time in seconds, above 0 and at most 1/3
+                         (headless default 1/60)
   --log-scenes           print "scene <time> <name>" at every scene change
   --dump-prefs           print the preference store as JSON at exit
   --fullscreen           open the window full screen
@@ -69,7 +72,12 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     } else if (a == "--frame-time") {
       auto v = value("S");
       double d;
-      if (!v || !parse_double(*v, d) || d <= 0 || d > 1) return need("a frame time in seconds (0..1]");
+      if (!v || !parse_double(*v, d) || !(d > 0)) return need("a frame time in seconds above 0");
+      // The clock counts no frame as longer than its longest delta, so a longer fixed frame
+      // would leave game time and the frames' deltas disagreeing.
+      const double longest = Time{}.max_delta;
+      if (d > longest)
+        return fmt::format("--frame-time {} is too long: the clock counts a frame as at most {:.4g} s", *v, longest);
       o.frame_time = d;
     } else if (a == "--seed") {
       auto v = value("N");

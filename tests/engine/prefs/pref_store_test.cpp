@@ -1,8 +1,12 @@
 #include "engine/prefs/pref_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "support/temp_folder.h"
@@ -186,6 +190,79 @@ TEST(PrefStore, AcceptsWholeNumbersAsFloatsAndMissingSections) {
   PrefStore store(path);
   EXPECT_EQ(log.count(LogLevel::error), 0);
   EXPECT_EQ(store.get_float("Time"), 12.0f);
+}
+
+// Whatever the store holds after reading a file or being handed bad values, the file it
+// writes parses as JSON and reads back without a fault.
+void expect_written_file_reads_back(PrefStore& store, const std::filesystem::path& path, const std::string& label) {
+  store.set_int("Written", 1);
+  ASSERT_TRUE(store.flush()) << label;
+  std::string text = read_text(path);
+  EXPECT_TRUE(nlohmann::json::accept(text)) << label << ": " << text;
+  LogCapture log;
+  PrefStore again(path);
+  EXPECT_EQ(log.lines().size(), 0u) << label << ": " << text;
+  EXPECT_EQ(again.get_int("Written"), 1) << label << ": " << text;
+}
+
+TEST(PrefStore, AFloatTooLargeToHoldIsDroppedAloneWithAWarningNamingIt) {
+  const char* too_large[] = {"1e39", "-1e39", "3.4028236e38", "1e400", "-1e400"};
+  for (const char* number : too_large) {
+    TempFolder dir;
+    auto path = dir / "prefs.json";
+    write_text(path, fmt::format("{{\"int\": {{\"Level\": 3}}, \"float\": {{\"Big\": {}, \"Time\": 2.5}}}}", number));
+    LogCapture log;
+    PrefStore store(path);
+    EXPECT_EQ(log.count(LogLevel::error), 0) << number;
+    ASSERT_EQ(log.count(LogLevel::warning), 1) << number;
+    EXPECT_TRUE(log.contains(LogLevel::warning, "\"Big\"")) << number;
+    EXPECT_FALSE(store.has_key("Big")) << number;
+    EXPECT_EQ(store.get_int("Level"), 3) << number;
+    EXPECT_EQ(store.get_float("Time"), 2.5f) << number;
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.damaged")) << number;
+    expect_written_file_reads_back(store, path, number);
+  }
+}
+
+TEST(PrefStore, TheLargestFloatsAndTheSmallestKeepTheirValue) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  const float edges[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min(), -0.0f};
+  {
+    PrefStore store(path);
+    for (int i = 0; i < 4; ++i) store.set_float(fmt::format("F{}", i), edges[i]);
+  }
+  LogCapture log;
+  PrefStore again(path);
+  EXPECT_EQ(log.lines().size(), 0u) << read_text(path);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(again.get_float(fmt::format("F{}", i)), edges[i]) << i;
+}
+
+TEST(PrefStore, ValuesTheFileCannotHoldAreRefusedAndNeverWritten) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* label;
+    std::function<void(PrefStore&)> hand_over;
+  } cases[] = {
+      {"infinity", [&](PrefStore& s) { s.set_float("Time", inf); }},
+      {"minus infinity", [&](PrefStore& s) { s.set_float("Time", -inf); }},
+      {"not a number", [&](PrefStore& s) { s.set_float("Time", nan); }},
+      {"a new key of not a number", [&](PrefStore& s) { s.set_float("Fresh", nan); }},
+      {"a key that is not UTF-8", [&](PrefStore& s) { s.set_int("Level\xff", 1); }},
+  };
+  for (auto& c : cases) {
+    TempFolder dir;
+    auto path = dir / "prefs.json";
+    PrefStore store(path);
+    store.set_float("Time", 4);
+    LogCapture log;
+    c.hand_over(store);
+    EXPECT_EQ(log.count(LogLevel::error), 1) << c.label;
+    EXPECT_EQ(store.get_float("Time"), 4.0f) << c.label;
+    EXPECT_FALSE(store.has_key("Fresh")) << c.label;
+    expect_written_file_reads_back(store, path, c.label);
+  }
 }
 
 }  // namespace
