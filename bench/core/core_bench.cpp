@@ -26,22 +26,45 @@ struct Busy : hf::Component {
 };
 HF_COMPONENT(Busy, "Busy")
 
-std::string scene_text(int objects) {
+// Scenery: data and no per-frame hook, like most of a level.
+struct Still : hf::Component {
+  float value = 0;
+  static void describe(hf::Describe<Still>& d) { d.field("value", &Still::value); }
+};
+HF_COMPONENT(Still, "Still")
+
+// `objects` objects in a row; every `busy_every`-th is Busy, the rest Still.
+std::string scene_text(int objects, int busy_every = 1) {
   std::string s = "objects:\n";
   for (int i = 0; i < objects; ++i)
-    s += fmt::format("  - name: O{}\n    position: [{}, 0, 0]\n    components: [{{type: Busy, value: {}}}]\n", i, i, i);
+    s += fmt::format("  - name: O{}\n    position: [{}, 0, 0]\n    components: [{{type: {}, value: {}}}]\n", i,
+                     i, i % busy_every == 0 ? "Busy" : "Still", i);
   return s;
 }
 
-void FrameWith10000BusyObjects(benchmark::State& state) {
+void run_frames(benchmark::State& state, const std::string& text, int objects) {
   hf::Engine engine;
   std::vector<hf::SceneError> errors;
-  engine.start_scene(hf::build_scene_text(scene_text(10000), "bench", errors));
+  engine.start_scene(hf::build_scene_text(text, "bench", errors));
+  if (!errors.empty()) state.SkipWithError(errors.front().text().c_str());
   engine.step_frame();
   for (auto _ : state) engine.step_frame();
-  state.SetItemsProcessed(state.iterations() * 10000);
+  state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(FrameWith10000BusyObjects)->Unit(benchmark::kMillisecond);
+
+// Every object has an on_frame and a running sequence; the cost should grow linearly.
+void FrameWithBusyObjects(benchmark::State& state) {
+  int objects = static_cast<int>(state.range(0));
+  run_frames(state, scene_text(objects), objects);
+}
+BENCHMARK(FrameWithBusyObjects)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// 100 of 10,000 objects have an on_frame and nothing is rendered: the cost should follow the
+// 100, not the 10,000.
+void FrameWith100BusyAmong10000Objects(benchmark::State& state) {
+  run_frames(state, scene_text(10000, 100), 10000);
+}
+BENCHMARK(FrameWith100BusyAmong10000Objects)->Unit(benchmark::kMicrosecond);
 
 void MessageByName(benchmark::State& state) {
   hf::Engine engine;
