@@ -240,8 +240,13 @@ void Scheduler::fire_due_calls(long frame, double now) {
                calls_.end());
   for (auto& c : due) {
     if (!c.owner_life->target) continue;
-    if (!invoke_operation(*c.owner, c.op, Value{}))
+    // An operation that wants an argument warns inside invoke_operation; only a missing one
+    // is reported here.
+    const TypeInfo* type = c.owner->type_info();
+    if (!type || !type->op(c.op))
       log_warning("delayed call: '{}' has no operation '{}'", c.owner->type_name(), c.op);
+    else
+      invoke_operation(*c.owner, c.op, Value{});
   }
 }
 

@@ -38,7 +38,11 @@ struct Stepper : hf::Component {
   }
   int pings = 0;
   void Ping() { ++pings; }
-  static void describe(hf::Describe<Stepper>& d) { d.op("Ping", &Stepper::Ping); }
+  void Scale(float) {}
+  static void describe(hf::Describe<Stepper>& d) {
+    d.op("Ping", &Stepper::Ping);
+    d.op("Scale", &Stepper::Scale);
+  }
 };
 HF_COMPONENT(Stepper, "Stepper")
 
@@ -133,6 +137,20 @@ TEST_F(SequenceTest, DelayedCallsSurviveStoppingSequencesButNotDestruction) {
   engine.destroy(obj("S"));
   frames(10);
   EXPECT_FALSE(ref);  // destroyed before the call was due; nothing crashed
+}
+
+TEST_F(SequenceTest, ADelayedCallThatCannotRunWarnsOnceSayingWhy) {
+  struct Case {
+    const char* op;
+    const char* warning;
+  } cases[] = {{"Nope", "has no operation 'Nope'"}, {"Scale", "does not fit"}};
+  for (const Case& c : cases) {
+    hf::LogCapture log;
+    s().call_later(c.op, 0.1);
+    frames(10);
+    EXPECT_EQ(log.count(hf::LogLevel::warning), 1) << c.op;
+    EXPECT_TRUE(log.contains(hf::LogLevel::warning, c.warning)) << c.op;
+  }
 }
 
 TEST_F(SequenceTest, SequencesEndWithTheScene) {
