@@ -53,7 +53,8 @@ class EngineSystem {
   virtual void shutdown() {}               // the run ends (flush what must persist)
 };
 
-// An asynchronous scene load. A sequence can wait for it: co_await load_async("Level1").
+// An asynchronous scene load. A sequence can wait for it: co_await load_async("Level1"); the
+// wait ends when the load is done, has failed, or a newer request cancelled it.
 struct AsyncLoadState {
   std::string scene;
   long requested_frame = 0;
@@ -65,7 +66,9 @@ struct AsyncLoadState {
 struct AsyncLoad {
   std::shared_ptr<AsyncLoadState> state;
   bool done() const { return state && state->done; }
-  bool await_ready() const noexcept { return !state || state->done; }
+  bool failed() const { return state && state->failed; }
+  bool cancelled() const { return state && state->cancelled; }
+  bool await_ready() const noexcept { return !state || state->done || state->cancelled; }
   void await_suspend(Sequence::Handle h) const;
   void await_resume() const noexcept {}
 };

@@ -195,7 +195,7 @@ void Scheduler::resume_due(long frame, double now) {
     switch (w.kind) {
       case Wake::Kind::time: due = frame > w.frame && now + slack >= w.at; break;
       case Wake::Kind::next_frame: due = frame > w.frame; break;
-      case Wake::Kind::load: due = w.load && w.load->done; break;
+      case Wake::Kind::load: due = !w.load || w.load->done || w.load->cancelled; break;
       case Wake::Kind::none:
       case Wake::Kind::end_of_frame:
       case Wake::Kind::child: break;

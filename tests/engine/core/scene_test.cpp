@@ -20,6 +20,12 @@ struct SceneSwitch : hf::Component {
     co_await pending;
     log.push_back("never: the scene is gone");
   }
+  hf::Sequence await_and_report() {
+    pending = hf::load_async("second");
+    co_await pending;
+    log.push_back(fmt::format("resumed at frame {}, {}", hf::frame_count(),
+                              pending.cancelled() ? "cancelled" : "not cancelled"));
+  }
   void on_frame() override { log.push_back(fmt::format("frame {}", hf::frame_count())); }
 };
 HF_COMPONENT(SceneSwitch, "SceneSwitch")
@@ -152,6 +158,30 @@ TEST_F(CoreTest, AsynchronousLoadKeepsTheOldSceneRunningUntilItCompletes) {
   EXPECT_EQ(switch_log(), (std::vector<std::string>{"frame 2"}));
   EXPECT_EQ(engine.scene().name(), "second");
   EXPECT_EQ(changes, (std::vector<std::string>{"second at frame 2"}));
+}
+
+TEST_F(CoreTest, AWaitForALoadThatANewerRequestCancelledResumesAndSaysSo) {
+  // The newer request either replaces the scene a frame later or fails and keeps it.
+  struct Case {
+    std::function<void(hf::Engine&)> newer_request;
+    std::string scene_after;
+  };
+  for (const Case& c : {Case{[](hf::Engine& e) { e.load_scene_async("second"); }, "second"},
+                        Case{[](hf::Engine& e) { e.load_scene("broken"); }, "first"}}) {
+    ASSERT_TRUE(engine.start_scene("first"));
+    frames(1);
+    switch_log().clear();
+    auto* sw = &comp<SceneSwitch>("Loader");
+    sw->start_sequence(sw->await_and_report());
+    hf::LogCapture quiet;
+    c.newer_request(engine);
+    long requested = hf::frame_count();
+    frames(1);
+    EXPECT_EQ(switch_log(), (std::vector<std::string>{
+                                fmt::format("frame {}", requested + 1),
+                                fmt::format("resumed at frame {}, cancelled", requested + 1)}));
+    EXPECT_EQ(engine.scene().name(), c.scene_after);
+  }
 }
 
 TEST_F(CoreTest, ABrokenOrUnknownSceneLeavesTheGameWhereItWas) {
