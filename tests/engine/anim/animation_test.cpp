@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animation.h"
+#include "engine/anim/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_builder.h"
 #include "engine/core/transform.h"
@@ -11,7 +12,9 @@ namespace {
 
 class AnimationTest : public hf::test::SceneTest {
  protected:
-  AnimationTest() : SceneTest(fixture_content("anim")) {}
+  AnimationTest() : SceneTest(fixture_content("anim")) {
+    engine.add_system(std::make_unique<hf::AnimationSystem>());
+  }
   void start(const std::string& yaml) {
     SceneTest::start(yaml);
     engine.step_frame();
