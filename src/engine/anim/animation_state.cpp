@@ -37,12 +37,14 @@ bool AnimationState::step(float delta, const std::function<void(const ClipEvent&
 bool AnimationState::step_once(float delta, const std::function<void(const ClipEvent&)>& fire) {
   float length = clip_->length;
   float from = std::clamp(time, 0.0f, length);
-  // A held state already at its end (forwards) or start (backwards) has nothing left to play.
-  if (wrap == WrapMode::hold && ((delta > 0 && time >= length) || (delta < 0 && time <= 0)))
+  // A held state that has reached the end it plays towards has nothing left to play.
+  if (wrap == WrapMode::hold &&
+      ((delta >= 0 && held_end_ > 0 && time >= length) || (delta <= 0 && held_end_ < 0 && time <= 0)))
     return true;
   if (delta >= 0) {
     float to = from + delta;
     bool ended = to >= length;
+    if (ended) held_end_ = 1;
     for (const auto& e : clip_->events)
       if (e.time >= from && (e.time < to || (ended && e.time <= length))) fire(e);
     time = std::min(to, length);
@@ -50,6 +52,7 @@ bool AnimationState::step_once(float delta, const std::function<void(const ClipE
   }
   float to = from + delta;
   bool ended = to <= 0;
+  if (ended) held_end_ = -1;
   for (auto e = clip_->events.rbegin(); e != clip_->events.rend(); ++e)
     if (e->time <= from && (e->time > to || ended)) fire(*e);
   time = std::max(to, 0.0f);

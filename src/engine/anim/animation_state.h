@@ -49,6 +49,8 @@ class AnimationState {
   float fade_rate_ = 0;
   // A once state that ended while fading out stays on its last pose until the fade is over.
   bool finished_ = false;
+  // The end a hold state has reached and stays on: 1 its end, -1 its start (backwards).
+  int held_end_ = 0;
   // The pose nodes its tracks write, by track; -1 where the track's path names nothing.
   std::vector<int> track_nodes_;
 };

@@ -34,6 +34,7 @@ void ClipPlayer::start(AnimationState& s) {
   else if (backwards && s.time == 0) s.time = s.length();
   s.enabled = true;
   s.finished_ = false;
+  s.held_end_ = 0;
   lead_ = &s;
 }
 
