@@ -24,7 +24,7 @@ float AnimationState::clip_time() const {
 
 float AnimationState::normalized_time() const {
   float length = clip_->length;
-  if (length <= 0) return enabled ? 0.0f : 1.0f;
+  if (length <= 0) return 1;  // an instant is always played whole
   float t = wrap == WrapMode::loop ? time : std::clamp(time, 0.0f, length);
   return t / length;
 }
