@@ -133,7 +133,7 @@ void read_transition(const YAML::Node& t, AnimatorController& c, const YamlError
   bool ok = true;
   for (auto it = t.begin(); it != t.end(); ++it) {
     std::string key = it->first.as<std::string>();
-    const YAML::Node& v = it->second;
+    YAML::Node v = it->second;
     if (key == "from") {
       tr.from = state_at(v, c, "from", true, error);
       ok &= tr.from != -1 || v.Scalar() == "any";
