@@ -1,12 +1,13 @@
 // scene-check [DIR]: loads every scene and prefab under DIR (default: the game's content/)
-// through the component registry, and checks that every scene the code loads is in the
-// scene index. Prints each fault as "file:line: message"; exits 1 when there is any.
+// through the component registry, and every animator (its clips, states and parameters),
+// and checks that every scene the code loads is in the scene index. Prints each fault as "file:line: message"; exits 1 when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -35,13 +36,24 @@ int main(int argc, char** argv) {
 
   std::vector<fs::path> files;
   for (auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file() && (e.path().extension() == ".scene" || e.path().extension() == ".prefab"))
+    if (e.is_regular_file() && (e.path().extension() == ".scene" || e.path().extension() == ".prefab" ||
+                                e.path().extension() == ".animator"))
       files.push_back(e.path());
   std::sort(files.begin(), files.end());
 
   std::set<std::string> scene_files;
   for (auto& f : files) {
     std::vector<hf::SceneError> errors;
+    if (f.extension() == ".animator") {
+      std::string error;
+      if (!hf::AnimatorController::load(f, error))
+        for (size_t at = 0; at < error.size();) {
+          size_t end = std::min(error.find('\n', at), error.size());
+          faults.push_back(error.substr(at, end - at));
+          at = end + 1;
+        }
+      continue;
+    }
     if (f.extension() == ".scene") {
       scene_files.insert(f.stem().string());
       hf::build_scene_file(f, f.stem().string(), errors);

@@ -1,9 +1,7 @@
 #include "engine/anim/animation.h"
 
-#include <cmath>
-
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 
 namespace hf {
 
@@ -12,75 +10,114 @@ void Animation::describe(Describe<Animation>& d) {
   d.field("clips", &Animation::clips);
   d.field("play_automatically", &Animation::play_automatically);
   d.field("speed", &Animation::speed);
+  d.field("fade_length", &Animation::fade_length);
+  d.field("animate_physics", &Animation::animate_physics);
   d.op("Play", &Animation::play_default_op);
   d.op("PlayClip", &Animation::play_named_op);
-  d.op("Stop", &Animation::stop);
+  d.op("CrossFade", &Animation::cross_fade_op);
+  d.op("Stop", static_cast<void (Animation::*)()>(&Animation::stop));
+  d.op("StopClip", &Animation::stop_named_op);
 }
 
-void Animation::set_clip(const AssetRef<AnimationClip>& c) { clip = c; }
+void Animation::set_clip(const AssetRef<AnimationClip>& c) {
+  clip = c;
+  if (c) player_.add(c->name, c.asset);
+}
 
 void Animation::add_clip(std::shared_ptr<AnimationClip> c) {
-  if (c) added_.push_back(std::move(c));
+  if (c) add_clip(c, c->name);
 }
 
-std::shared_ptr<AnimationClip> Animation::find_clip(std::string_view name) const {
+void Animation::add_clip(std::shared_ptr<AnimationClip> c, std::string name) {
+  if (c) player_.add(std::move(name), std::move(c));
+}
+
+std::shared_ptr<AnimationClip> Animation::field_clip(std::string_view name) const {
   if (clip && clip->name == name) return clip.asset;
   for (const auto& c : clips)
     if (c && c->name == name) return c.asset;
-  for (const auto& c : added_)
-    if (c->name == name) return c;
   return nullptr;
+}
+
+bool Animation::has_clip(std::string_view name) const {
+  return player_.find(name) || field_clip(name);
+}
+
+AnimationState* Animation::state(std::string_view name) {
+  if (AnimationState* s = player_.find(name)) return s;
+  auto c = field_clip(name);
+  return c ? &player_.add(std::string(name), c) : nullptr;
+}
+
+AnimationState* Animation::state_for(std::string_view name, const char* action) {
+  AnimationState* s = state(name);
+  if (!s) log_warning("Animation on '{}' cannot {} '{}': it has no clip of that name", this->name(), action, name);
+  return s;
+}
+
+float Animation::clip_length(std::string_view name) const {
+  if (AnimationState* s = player_.find(name)) return s->length();
+  auto c = field_clip(name);
+  return c ? c->length : 0;
 }
 
 bool Animation::play() {
   if (!clip) return false;
-  begin(clip.asset);
-  return true;
+  return play(clip->name);
 }
 
 bool Animation::play(std::string_view name) {
-  auto c = find_clip(name);
-  if (!c) return false;
-  begin(std::move(c));
+  AnimationState* s = state_for(name, "play");
+  if (!s) return false;
+  player_.rate = speed;
+  player_.play(*s);
+  player_.write_pose(object());
   return true;
 }
 
-void Animation::begin(std::shared_ptr<AnimationClip> c) {
-  playing_ = std::move(c);
-  time_ = 0;
-  playing_->sample(object(), 0);
+bool Animation::cross_fade(std::string_view name, float seconds) {
+  AnimationState* s = state_for(name, "cross-fade to");
+  if (!s) return false;
+  player_.rate = speed;
+  player_.cross_fade(*s, seconds);
+  return true;
 }
 
-void Animation::stop() { playing_ = nullptr; }
+bool Animation::play_queued(std::string_view name) { return cross_fade_queued(name, 0); }
+
+bool Animation::cross_fade_queued(std::string_view name, float seconds) {
+  AnimationState* s = state_for(name, "queue");
+  if (!s) return false;
+  player_.rate = speed;
+  bool idle = !player_.playing();
+  player_.queue(*s, seconds);
+  if (idle && seconds <= 0) player_.write_pose(object());
+  return true;
+}
+
+void Animation::stop() { player_.stop(); }
+
+void Animation::stop(std::string_view name) {
+  if (AnimationState* s = state_for(name, "stop")) player_.stop(*s);
+}
 
 bool Animation::is_playing(std::string_view name) const {
-  return playing_ && playing_->name == name;
+  AnimationState* s = player_.find(name);
+  return s && s->enabled;
 }
 
-float Animation::clip_length(std::string_view name) const {
-  auto c = find_clip(name);
-  return c ? c->length : 0;
+float Animation::time() const {
+  AnimationState* lead = player_.lead();
+  return lead ? lead->time : 0;
 }
 
 void Animation::on_start() {
   if (play_automatically) play();
 }
 
-void Animation::on_late_frame() {
-  if (!playing_) return;
-  time_ += static_cast<float>(delta_time()) * speed;
-  auto keep = playing_;
-  const AnimationClip& c = *keep;
-  if (c.wrap == WrapMode::loop && c.length > 0) {
-    c.sample(object(), std::fmod(time_, c.length));
-    return;
-  }
-  if (time_ >= c.length) {
-    c.sample(object(), c.length);
-    playing_ = nullptr;  // a clip played once ends on its last pose
-    return;
-  }
-  c.sample(object(), time_);
+void Animation::animate(float dt) {
+  player_.rate = speed;
+  player_.advance(object(), dt);
 }
 
 HF_COMPONENT(Animation, "Animation")

@@ -5,50 +5,51 @@
 #include <algorithm>
 
 #include "engine/core/assets.h"
-#include "engine/core/game_object.h"
-#include "engine/core/transform.h"
+#include "engine/core/event_list.h"
 
 namespace hf {
 
-Vec3 sample_keys(const std::vector<Vec3Key>& keys, float time) {
-  if (time <= keys.front().time) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Vec3Key& k) { return t < k.time; });
-  auto prev = next - 1;
-  float span = next->time - prev->time;
-  float f = span > 0 ? (time - prev->time) / span : 1.0f;
-  return prev->value + (next->value - prev->value) * f;
-}
-
 namespace {
 
-GameObject* find_below(GameObject& root, const std::string& path) {
-  GameObject* o = &root;
-  std::string_view rest = path;
-  while (o && !rest.empty()) {
-    size_t slash = rest.find('/');
-    o = o->find_child(rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+// One key: [time, [x, y, z]], and for rotations also [time, [x, y, z, w]]. Euler degrees
+// become quaternions here, so every rotation blends along the shorter arc.
+template <class V>
+bool read_key(const YAML::Node& k, Key<V>& key) {
+  constexpr bool rotation = std::is_same_v<V, Quat>;
+  try {
+    if (!k.IsSequence() || k.size() != 2 || !k[1].IsSequence()) return false;
+    const YAML::Node& v = k[1];
+    key.time = k[0].as<float>();
+    if (v.size() == 3) {
+      Vec3 xyz{v[0].as<float>(), v[1].as<float>(), v[2].as<float>()};
+      if constexpr (rotation) key.value = euler(xyz);
+      else key.value = xyz;
+      return true;
+    }
+    if constexpr (rotation) {
+      if (v.size() == 4) {
+        key.value = normalised(Quat(v[3].as<float>(), v[0].as<float>(), v[1].as<float>(),
+                                    v[2].as<float>()));
+        return true;
+      }
+    }
+  } catch (const YAML::Exception&) {
   }
-  return o;
+  return false;
 }
 
-void read_keys(const YAML::Node& n, std::vector<Vec3Key>& keys,
-               const AnimationClip::ErrorSink& error) {
+template <class V>
+void read_keys(const YAML::Node& n, std::vector<Key<V>>& keys, const YamlErrorSink& error) {
+  constexpr const char* shape = std::is_same_v<V, Quat> ? "[time, [x, y, z]] (Euler degrees) or [time, [x, y, z, w]]"
+                                                        : "[time, [x, y, z]]";
   if (!n.IsSequence() || n.size() == 0) {
-    error(n, "expected a list of keys [[time, [x, y, z]], ...]");
+    error(n, fmt::format("expected a list of keys, each {}", shape));
     return;
   }
   for (const auto& k : n) {
-    Vec3Key key;
-    try {
-      if (!k.IsSequence() || k.size() != 2 || !k[1].IsSequence() || k[1].size() != 3)
-        throw YAML::Exception(k.Mark(), "");
-      key.time = k[0].as<float>();
-      key.value = {k[1][0].as<float>(), k[1][1].as<float>(), k[1][2].as<float>()};
-    } catch (const YAML::Exception&) {
-      error(k, "a key is [time, [x, y, z]]");
+    Key<V> key;
+    if (!read_key(k, key)) {
+      error(k, fmt::format("a key is {}", shape));
       continue;
     }
     if (!keys.empty() && key.time < keys.back().time) {
@@ -60,22 +61,62 @@ void read_keys(const YAML::Node& n, std::vector<Vec3Key>& keys,
   }
 }
 
-}  // namespace
-
-void AnimationClip::sample(GameObject& root, float time) const {
-  for (const auto& track : tracks) {
-    GameObject* o = find_below(root, track.path);
-    if (!o) continue;
-    Transform& t = o->transform();
-    if (!track.position.empty()) t.set_local_position(sample_keys(track.position, time));
-    if (!track.rotation.empty()) t.set_local_rotation(euler(sample_keys(track.rotation, time)));
-    if (!track.scale.empty()) t.set_local_scale(sample_keys(track.scale, time));
+void read_track(const YAML::Node& tn, AnimationClip& clip, const YamlErrorSink& error) {
+  if (!tn.IsMap()) {
+    error(tn, "a track is a map with 'path' and position/rotation/scale keys");
+    return;
   }
+  TransformTrack track;
+  for (auto t = tn.begin(); t != tn.end(); ++t) {
+    std::string key = t->first.as<std::string>();
+    YAML::Node v = t->second;
+    if (key == "path") track.path = v.IsScalar() ? v.Scalar() : "";
+    else if (key == "position") read_keys(v, track.position, error);
+    else if (key == "rotation") read_keys(v, track.rotation, error);
+    else if (key == "scale") read_keys(v, track.scale, error);
+    else error(t->first, fmt::format("unknown track key '{}' (path, position, rotation, scale)", key));
+  }
+  clip.tracks.push_back(std::move(track));
 }
+
+void read_event(const YAML::Node& en, AnimationClip& clip, const YamlErrorSink& error) {
+  if (!en.IsMap() || !en["time"] || !en["call"]) {
+    error(en, "an event is {time: seconds, call: operation} with an optional arg");
+    return;
+  }
+  ClipEvent event;
+  for (auto e = en.begin(); e != en.end(); ++e) {
+    std::string key = e->first.as<std::string>();
+    if (key != "time" && key != "call" && key != "arg")
+      error(e->first, fmt::format("unknown event key '{}' (time, call, arg)", key));
+  }
+  if (!codec::read_scalar(en["time"], event.time) || event.time < 0) {
+    error(en["time"], "time: expected seconds from the clip's start (0 or more)");
+    return;
+  }
+  event.call = en["call"].IsScalar() ? en["call"].Scalar() : "";
+  if (event.call.empty()) {
+    error(en["call"], "call: expected the name of an operation");
+    return;
+  }
+  if (en["arg"]) event.arg = codec::read_value(en["arg"]);
+  clip.events.push_back(std::move(event));
+}
+
+template <class F>
+void for_each_item(const YAML::Node& v, const char* key, const YamlErrorSink& error, F read) {
+  if (!v.IsSequence()) {
+    error(v, fmt::format("{}: expected a list", key));
+    return;
+  }
+  for (const auto& item : v) read(item);
+}
+
+}  // namespace
 
 void AnimationClip::read(const YAML::Node& doc, AnimationClip& clip, const ErrorSink& error) {
   if (!doc.IsMap()) {
-    error(doc, "a clip is a map with 'tracks' (and optionally 'length', 'wrap')");
+    error(doc, "a clip is a map with 'tracks' (and optionally 'length', 'wrap', 'events')");
     return;
   }
   bool has_length = false;
@@ -83,73 +124,46 @@ void AnimationClip::read(const YAML::Node& doc, AnimationClip& clip, const Error
     std::string key = it->first.as<std::string>();
     YAML::Node v = it->second;
     if (key == "length") {
-      try {
-        clip.length = v.as<float>();
-        has_length = true;
-      } catch (const YAML::Exception&) {
-        error(v, "length: expected a number of seconds");
-      }
+      has_length = codec::read_scalar(v, clip.length) && clip.length >= 0;
+      if (!has_length) error(v, "length: expected a number of seconds (0 or more)");
     } else if (key == "wrap") {
       std::string w = v.IsScalar() ? v.Scalar() : "";
       if (w == "once") clip.wrap = WrapMode::once;
       else if (w == "loop") clip.wrap = WrapMode::loop;
-      else error(v, fmt::format("wrap: unknown value '{}' (one of: once, loop)", w));
+      else if (w == "hold") clip.wrap = WrapMode::hold;
+      else error(v, fmt::format("wrap: unknown value '{}' (one of: once, loop, hold)", w));
     } else if (key == "tracks") {
-      if (!v.IsSequence()) {
-        error(v, "tracks: expected a list");
-        continue;
-      }
-      for (const auto& tn : v) {
-        if (!tn.IsMap()) {
-          error(tn, "a track is a map with 'path' and position/rotation/scale keys");
-          continue;
-        }
-        TransformTrack track;
-        for (auto t = tn.begin(); t != tn.end(); ++t) {
-          std::string tk = t->first.as<std::string>();
-          YAML::Node tv = t->second;
-          if (tk == "path") track.path = tv.IsScalar() ? tv.Scalar() : "";
-          else if (tk == "position") read_keys(tv, track.position, error);
-          else if (tk == "rotation") read_keys(tv, track.rotation, error);
-          else if (tk == "scale") read_keys(tv, track.scale, error);
-          else error(t->first, fmt::format("unknown track key '{}' (path, position, rotation, scale)", tk));
-        }
-        clip.tracks.push_back(std::move(track));
-      }
+      for_each_item(v, "tracks", error, [&](const YAML::Node& t) { read_track(t, clip, error); });
+    } else if (key == "events") {
+      for_each_item(v, "events", error, [&](const YAML::Node& e) { read_event(e, clip, error); });
     } else {
-      error(it->first, fmt::format("unknown clip key '{}' (length, wrap, tracks)", key));
+      error(it->first, fmt::format("unknown clip key '{}' (length, wrap, tracks, events)", key));
     }
   }
-  if (!has_length)
-    for (const auto& t : clip.tracks)
-      for (const auto* keys : {&t.position, &t.rotation, &t.scale})
-        if (!keys->empty()) clip.length = std::max(clip.length, keys->back().time);
+  std::stable_sort(clip.events.begin(), clip.events.end(),
+                   [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+  if (!has_length) {
+    for (const auto& t : clip.tracks) {
+      if (!t.position.empty()) clip.length = std::max(clip.length, t.position.back().time);
+      if (!t.rotation.empty()) clip.length = std::max(clip.length, t.rotation.back().time);
+      if (!t.scale.empty()) clip.length = std::max(clip.length, t.scale.back().time);
+    }
+    if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
+  }
+  for (const auto& e : clip.events)
+    if (e.time > clip.length)
+      error(doc["events"], fmt::format("event '{}' at {} s is after the clip's end ({} s)", e.call,
+                                       e.time, clip.length));
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::load(const std::filesystem::path& file,
                                                    std::string& error) {
-  YAML::Node doc;
-  try {
-    doc = YAML::LoadFile(file.string());
-  } catch (const YAML::BadFile&) {
-    error = fmt::format("{}: cannot read the clip file", file.string());
-    return nullptr;
-  } catch (const YAML::Exception& e) {
-    error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
-    return nullptr;
-  }
   auto clip = std::make_shared<AnimationClip>();
   clip->name = file.stem().string();
-  std::vector<std::string> faults;
-  read(doc, *clip, [&](const YAML::Node& at, const std::string& message) {
-    faults.push_back(fmt::format("{}:{}: {}", file.string(), at.Mark().line + 1, message));
+  bool ok = read_yaml_asset(file, error, [&](const YAML::Node& doc, const YamlErrorSink& sink) {
+    read(doc, *clip, sink);
   });
-  if (!faults.empty()) {
-    error = faults.front();
-    for (size_t i = 1; i < faults.size(); ++i) error += "\n" + faults[i];
-    return nullptr;
-  }
-  return clip;
+  return ok ? clip : nullptr;
 }
 
 namespace {

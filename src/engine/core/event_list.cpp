@@ -31,7 +31,6 @@ void invoke_persistent_call(const PersistentCall& call, const Value& event_arg) 
 
 namespace codec {
 
-namespace {
 Value read_value(const YAML::Node& n) {
   if (n.IsSequence() && n.size() == 3) {
     float f[3];
@@ -47,6 +46,7 @@ Value read_value(const YAML::Node& n) {
   return Value(n.Scalar());
 }
 
+namespace {
 bool object_offers(GameObject& o, const std::string& type, const std::string& op) {
   if (type.empty() && has_object_operation(op)) return true;
   for (auto& c : o.components()) {

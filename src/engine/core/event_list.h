@@ -84,6 +84,8 @@ class EventList {
 };
 
 namespace codec {
+// An argument written in a file: a bool, a whole number, a number, [x, y, z] or text.
+Value read_value(const YAML::Node& n);
 void read_persistent_calls(const YAML::Node& n, std::vector<PersistentCall>& calls,
                            LoadContext& ctx);
 void copy_persistent_calls(const std::vector<PersistentCall>& s, std::vector<PersistentCall>& d,

@@ -37,6 +37,8 @@ class Scene {
   // Components of active objects, in scene order, cached until the structure changes.
   const std::vector<Component*>& active_components();
   void structure_changed() { ++structure_version_; }
+  // Bumped by every change of which objects or components the scene holds and where.
+  unsigned long structure_version() const { return structure_version_; }
 
   // Scene-level settings by key (for example "render"), as written in the file.
   const YAML::Node settings(std::string_view key) const;

@@ -33,6 +33,12 @@ void Transform::set_local_scale(Vec3 s) {
   local_scale_ = s;
   changed();
 }
+void Transform::set_local_pose(Vec3 position, Quat rotation, Vec3 scale) {
+  local_position_ = position;
+  local_rotation_ = normalised(rotation);
+  local_scale_ = scale;
+  changed();
+}
 
 Mat4 Transform::local_matrix() const {
   Mat4 m = glm::translate(Mat4(1), local_position_);

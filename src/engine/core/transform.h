@@ -17,6 +17,8 @@ class Transform final : public Component {
   void set_local_position(Vec3 p);
   void set_local_rotation(Quat q);  // normalised on assignment
   void set_local_scale(Vec3 s);
+  // All three at once: one change for the transform and its children (animation poses).
+  void set_local_pose(Vec3 position, Quat rotation, Vec3 scale);
   Vec3 local_euler_angles() const { return euler_angles(local_rotation_); }
   void set_local_euler_angles(Vec3 degrees) { set_local_rotation(euler(degrees)); }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/fps/first_person_look.h"
@@ -116,6 +117,7 @@ std::string Runtime::setup() {
   // The order of the systems is the order of their hooks within each phase of the frame.
   engine_->add_system(std::make_unique<InputPhase>(*this));
   engine_->add_system(std::move(render));
+  engine_->add_system(std::make_unique<AnimationSystem>());  // before physics: see its header
   engine_->add_system(std::make_unique<PhysicsSystem>());
   engine_->add_system(std::make_unique<GuiSystem>());
   engine_->add_system(AudioSystem::for_run(!options_.headless));
