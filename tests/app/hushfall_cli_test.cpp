@@ -3,8 +3,13 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/frame_profile.h"
 #include "engine/runtime/run_options.h"
 
 namespace {
@@ -48,6 +53,30 @@ TEST(HushfallCli, AnInputScriptCanQuit) {
   EXPECT_EQ(r.code, 0) << r.out;
 }
 
+TEST(HushfallCli, ProfilePrintsAndWritesEveryPhaseAndTheCounters) {
+  std::string json_file = temp_prefs() + ".profile.json";
+  std::remove(json_file.c_str());
+  Result r = run("--seconds 0.5 --profile --profile-json " + json_file + " --prefs " + temp_prefs());
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("frame profile of 30 frames"), std::string::npos) << r.out;
+
+  std::ifstream in(json_file);
+  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(doc.is_discarded()) << "not JSON: " << json_file;
+  EXPECT_EQ(doc["frames"], 30);
+  ASSERT_EQ(doc["phases_ms"].size(), hf::kReportedPhases);
+  for (std::size_t p = 0; p < hf::kReportedPhases; ++p) {
+    std::string phase(hf::phase_name(static_cast<hf::FramePhase>(p)));
+    EXPECT_NE(r.out.find(fmt::format("\n{} ", phase)), std::string::npos) << phase;
+    for (const char* figure : {"mean", "median", "p99", "max"})
+      EXPECT_TRUE(doc["phases_ms"][phase][figure].is_number()) << phase << " " << figure;
+  }
+  for (const char* counter : {"objects", "draw_calls", "triangles", "sequences_resumed", "on_frame_components"}) {
+    EXPECT_TRUE(doc["counters"][counter]["median"].is_number()) << counter;
+    EXPECT_NE(r.out.find(fmt::format("\n{} ", counter)), std::string::npos) << counter;
+  }
+}
+
 TEST(HushfallCli, RefusesWithAOneLineReason) {
   struct Case {
     std::string args;
@@ -59,6 +88,7 @@ TEST(HushfallCli, RefusesWithAOneLineReason) {
       {"--scene Nowhere", "unknown scene 'Nowhere'"},
       {"--scene broken", "unknown component type 'NoSuchThing'"},
       {"--input " + std::string(HF_TEST_FIXTURES) + "/runtime/bad.input", "bad.input:2:"},
+      {"--profile-json /no/such/folder/profile.json", "there is no folder /no/such/folder"},
   };
   for (auto& c : cases) {
     Result r = run(c.args + " --prefs " + temp_prefs());

@@ -14,7 +14,12 @@ namespace hf {
 
 namespace {
 Engine* current_engine = nullptr;
-}
+
+const FrameCounter object_count("objects");
+const FrameCounter hook_counts[] = {
+    FrameCounter("on_physics_step_components"), FrameCounter("on_frame_components"),
+    FrameCounter("on_late_frame_components"), FrameCounter("on_gui_components")};
+}  // namespace
 
 double delta_time() {
   const Time& t = Engine::current().time();
@@ -504,9 +509,12 @@ void Engine::step_frame(std::optional<double> dt) {
     time_.now += d;
   time_.delta = time_.frame_delta = d;
 
+  profile_.begin_frame();
   for (auto& s : systems_) s->begin_frame();
+  profile_.mark(FramePhase::starts);
   run_pending_starts();
 
+  profile_.mark(FramePhase::physics);
   // Physics at the fixed step.
   double& accumulator = physics_accumulator_;
   accumulator += d;
@@ -522,15 +530,22 @@ void Engine::step_frame(std::optional<double> dt) {
   if (steps == time_.max_steps_per_frame) accumulator = std::min(accumulator, time_.fixed_step);
 
   for (auto& s : systems_) s->after_physics();
+  profile_.mark(FramePhase::starts);
   run_pending_starts();
 
+  profile_.mark(FramePhase::on_frame);
   for_active_components([](Component& c) { c.on_frame(); });
+  profile_.mark(FramePhase::sequences);
   scheduler_.resume_due(time_.frame, time_.now);
   scheduler_.fire_due_calls(time_.frame, time_.now);
+  profile_.mark(FramePhase::after_update);
   for (auto& s : systems_) s->after_update();
+  profile_.mark(FramePhase::late_frame);
   for_active_components([](Component& c) { c.on_late_frame(); });
 
+  profile_.mark(FramePhase::render);
   for (auto& s : systems_) s->render();
+  profile_.mark(FramePhase::gui);
   for (auto& s : systems_) s->gui_begin();
   for_active_components([this](Component& c) {
     for (auto& s : systems_) s->before_gui(c);
@@ -538,10 +553,23 @@ void Engine::step_frame(std::optional<double> dt) {
   });
   for (auto& s : systems_) s->gui_end();
 
+  profile_.mark(FramePhase::sequences);
   scheduler_.resume_end_of_frame(time_.frame);
+  profile_.mark(FramePhase::destroys);
   process_destroys();
+  profile_.mark(FramePhase::render);  // presenting the frame; the preference store's write
   for (auto& s : systems_) s->end_frame();
+  profile_.mark(FramePhase::scene_build);
   handle_scene_requests();
+  count_frame();
+}
+
+void Engine::count_frame() {
+  profile_.set(object_count, double(GameObject::alive()));
+  // Every active component is handed every hook.
+  double active = scene_ ? double(scene_->active_components().size()) : 0;
+  for (auto& c : hook_counts) profile_.set(c, active);
+  profile_.end_frame();
 }
 
 void Engine::run_for(double seconds) {

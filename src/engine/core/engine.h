@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -147,6 +148,8 @@ class Engine {
   Time& mutable_time() { return time_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
+  // What the last frames cost, phase by phase, and what they did.
+  FrameProfile& profile() { return profile_; }
 
   // ---- frames ----
   // Runs one frame of `dt` seconds (the fixed frame time when omitted).
@@ -170,6 +173,7 @@ class Engine {
   void teardown_component(Component& c);
   void replace_scene(std::unique_ptr<Scene> next);
   void handle_scene_requests();
+  void count_frame();
   std::unique_ptr<Scene> build_scene(const std::string& name);
   static std::unique_ptr<GameObject> clone_tree(
       const GameObject& src, CloneMap& map,
@@ -182,6 +186,7 @@ class Engine {
   Time time_;
   Random random_;
   Scheduler scheduler_;
+  FrameProfile profile_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<Ref<GameObject>> pending_destroys_;
   std::vector<Ref<Component>> pending_component_destroys_;

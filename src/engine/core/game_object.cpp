@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <atomic>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -8,7 +10,14 @@
 
 namespace hf {
 
+namespace {
+std::atomic<long> objects_alive{0};
+}
+
+long GameObject::alive() { return objects_alive.load(std::memory_order_relaxed); }
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
+  objects_alive.fetch_add(1, std::memory_order_relaxed);
   auto t = Registry::instance().find("Transform")->create();
   t->object_ = this;
   transform_ = static_cast<Transform*>(t.get());
@@ -19,6 +28,7 @@ GameObject::~GameObject() {
   // Children first, then our own components, so that handles die leaves first.
   children_.clear();
   while (!components_.empty()) components_.pop_back();
+  objects_alive.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void GameObject::set_layer(int layer) {

@@ -17,6 +17,8 @@ class GameObject final : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
   ~GameObject() override;
+  // Objects in memory now, in every scene and in none (any thread may build them).
+  static long alive();
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }

@@ -4,10 +4,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 
 namespace hf {
+
+namespace {
+const FrameCounter sequences_resumed("sequences_resumed");
+}
 
 // ---- Sequence ----
 
@@ -80,6 +85,7 @@ SequenceHandle Scheduler::start(Component& owner, std::string name, Sequence seq
 }
 
 void Scheduler::resume(SequenceRecord& r) {
+  sequences_resumed.add();
   SequenceRecord* outer = current_;
   current_ = &r;
   r.running = true;

@@ -1,5 +1,6 @@
 #include "engine/render/fullscreen_pass.h"
 
+#include "engine/render/draw_counts.h"
 #include "engine/render/gl.h"
 
 namespace hf {
@@ -23,6 +24,7 @@ void draw_fullscreen_triangle() {
   }
   glBindVertexArray(vao.id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  count_draw(1);
 }
 
 }  // namespace hf

@@ -88,6 +88,7 @@ void Inspector::draw() {
     if (ImGui::Begin("Object")) draw_details(*o);
     ImGui::End();
   }
+  draw_profile();
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
@@ -160,6 +161,47 @@ void Inspector::draw_details(GameObject& o) {
     ImGui::PopID();
   }
   if (!edit_error_.empty()) ImGui::TextColored(ImVec4(1, 0.4f, 0.4f, 1), "%s", edit_error_.c_str());
+}
+
+void Inspector::draw_profile() {
+  if (!Engine::exists()) return;
+  Engine& engine = Engine::current();
+  constexpr long kRefreshFrames = 15;
+  constexpr std::size_t kFramesShown = 300;
+  if (profile_frame_ < 0 || engine.time().frame - profile_frame_ >= kRefreshFrames) {
+    profile_ = engine.profile().summary(kFramesShown);
+    profile_frame_ = engine.time().frame;
+  }
+  ImGui::SetNextWindowPos({770, 10}, ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize({440, 500}, ImGuiCond_FirstUseEver);
+  if (ImGui::Begin("Frame")) {
+    ImGui::Text("last %zu frames", profile_.frames);
+    auto table = [](const char* id, const char* first) {
+      if (!ImGui::BeginTable(id, 5, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingStretchProp)) return false;
+      for (const char* h : {first, "mean", "median", "p99", "max"}) ImGui::TableSetupColumn(h);
+      ImGui::TableHeadersRow();
+      return true;
+    };
+    auto row = [](std::string_view name, const SampleSummary& s, const char* format) {
+      ImGui::TableNextRow();
+      ImGui::TableNextColumn();
+      ImGui::TextUnformatted(name.data(), name.data() + name.size());
+      for (double v : {s.mean, s.median, s.p99, s.max}) {
+        ImGui::TableNextColumn();
+        ImGui::Text(format, v);
+      }
+    };
+    if (table("phases", "phase (ms)")) {
+      for (std::size_t p = 0; p < kReportedPhases; ++p)
+        row(phase_name(static_cast<FramePhase>(p)), profile_.phases[p], "%.3f");
+      ImGui::EndTable();
+    }
+    if (table("counters", "per frame")) {
+      for (auto& [name, s] : profile_.counters) row(name, s, "%.1f");
+      ImGui::EndTable();
+    }
+  }
+  ImGui::End();
 }
 
 }  // namespace hf

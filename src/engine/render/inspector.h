@@ -3,8 +3,10 @@
 // tree with their active flags (tick to switch), and the selected object's tag, layer and
 // components with their enabled flags and every registered field, live. A field can be
 // edited by typing a new value as it would be written in a scene file and pressing Enter.
+// A third window shows the frame profile of the last frames, phase by phase, and the counters.
 #include <string>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/ref.h"
 
 union SDL_Event;
@@ -31,12 +33,15 @@ class Inspector {
  private:
   void draw_tree(GameObject& o);
   void draw_details(GameObject& o);
+  void draw_profile();
 
   bool visible_ = false;
   Ref<GameObject> selected_;
   std::string edit_key_;   // the field being edited: "<component address>.<field>"
   std::string edit_text_;
   std::string edit_error_;
+  ProfileSummary profile_;  // refreshed a few times a second, so the figures can be read
+  long profile_frame_ = -1;
 };
 
 }  // namespace hf

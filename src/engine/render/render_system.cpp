@@ -127,6 +127,8 @@ void RenderSystem::end_frame() {
   frame_->draw_screen(screen_draw_list(), size);
   inspector_->draw();
   write_screenshots();
+  // Waiting for the display and the frame-rate cap is no work of the frame's.
+  FrameProfile::Idle waiting(Engine::current().profile());
   window_->swap();
   pace_frame();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_counts.h"
 #include "engine/render/font.h"
 #include "engine/render/fullscreen_pass.h"
 #include "engine/render/light.h"
@@ -203,6 +204,7 @@ void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
   const GpuMesh& g = meshes_.get(r.drawn_mesh());
   glBindVertexArray(g.vao.id());
   glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
+  count_draw(std::size_t(g.index_count) / 3);
   glBindVertexArray(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/draw_counts.h"
+
 namespace hf {
 
 void SpriteBatch::add_quad(const Vec3 (&corner)[4], const Vec2 (&uv)[4], Vec4 color) {
@@ -33,6 +35,7 @@ void SpriteBatch::draw() {
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(SpriteVertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
+  count_draw(vertices_.size() / 3);
   glBindVertexArray(0);
 }
 

@@ -38,6 +38,8 @@ std::string usage_text() {
   --screenshot FILE@S    write a PNG of the window at game time S (repeatable)
   --content DIR          the content folder (default: the game's own)
   --verbose              print info lines of the log
+  --profile              print what each phase of a frame cost, and per-frame counts, at exit
+  --profile-json FILE    write the same as JSON at exit
   --help                 this text
 )";
 }
@@ -59,6 +61,7 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     else if (a == "--dump-prefs") o.dump_prefs = true;
     else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--verbose") o.verbose = true;
+    else if (a == "--profile") o.profile = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") {
       auto v = value("NAME");
@@ -96,6 +99,10 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
       auto v = value("FILE");
       if (!v || v->empty()) return need("a file");
       o.record = std::filesystem::path(*v);
+    } else if (a == "--profile-json") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      o.profile_json = std::filesystem::path(*v);
     } else if (a == "--content") {
       auto v = value("DIR");
       if (!v || v->empty()) return need("a folder");

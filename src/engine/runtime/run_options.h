@@ -29,6 +29,8 @@ struct RunOptions {
   std::vector<Screenshot> screenshots;
   std::filesystem::path content_dir = HUSHFALL_CONTENT_DIR;
   bool verbose = false;
+  bool profile = false;                             // print the frame profile at exit
+  std::optional<std::filesystem::path> profile_json;  // write it as JSON at exit
   bool help = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -18,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
+#include "engine/runtime/profile_report.h"
 
 namespace hf {
 
@@ -101,6 +103,13 @@ std::string Runtime::setup() {
   eo.seed = options_.seed;
   eo.frame_time = options_.frame_time ? *options_.frame_time : (options_.headless ? 1.0 / 60.0 : 0.0);
   engine_ = std::make_unique<Engine>(eo);
+  if (options_.profile || options_.profile_json) {
+    // An hour of frames at 60 a second; a longer run reports its last hour.
+    engine_->profile().set_capacity(60 * 60 * 60);
+    auto folder = options_.profile_json ? options_.profile_json->parent_path() : std::filesystem::path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder))
+      return fmt::format("--profile-json: there is no folder {}", folder.string());
+  }
 
   std::unique_ptr<RenderSystem> render;
   if (options_.headless) {
@@ -200,6 +209,7 @@ int Runtime::run() {
     log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame, {:.2f} ms of it working", frames, spent,
              1000 * spent / frames, 1000 * (spent - waited) / frames);
   finish();
+  if (!report_profile()) return 1;
   // A click on an object that was not there means the script and the game disagree.
   if (script_ && !script_->errors().empty()) {
     std::fprintf(stderr, "hushfall: %s\n", script_->errors().front().c_str());
@@ -218,6 +228,22 @@ void Runtime::finish() {
   prefs_->flush();
   if (options_.dump_prefs) std::printf("%s\n", prefs_->to_json().c_str());
   std::fflush(stdout);
+}
+
+bool Runtime::report_profile() const {
+  if (!options_.profile && !options_.profile_json) return true;
+  ProfileSummary summary = engine_->profile().summary();
+  if (options_.profile) std::fputs(profile_text(summary).c_str(), stdout);
+  std::fflush(stdout);
+  if (!options_.profile_json) return true;
+  std::ofstream out(*options_.profile_json);
+  out << profile_json(summary);
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "hushfall: cannot write the profile to %s\n", options_.profile_json->string().c_str());
+    return false;
+  }
+  return true;
 }
 
 GameObject* Runtime::find_target(const ClickTarget& target) const {

@@ -58,6 +58,8 @@ class Runtime final : public ScriptHost {
   class RecordPhase;
   class PrefsPhase;
   GameObject* find_target(const ClickTarget& target) const;
+  // --profile and --profile-json at exit; false when the file cannot be written.
+  bool report_profile() const;
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
