@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,6 +13,7 @@
 
 #include "engine/core/frame_profile.h"
 #include "engine/runtime/run_options.h"
+#include "support/picture_check.h"
 
 namespace {
 
@@ -19,9 +22,7 @@ struct Result {
   std::string out;
 };
 
-Result run(const std::string& args) {
-  std::string cmd = std::string(HF_BINARY_DIR) + "/hushfall --headless --content " +
-                    HF_TEST_FIXTURES + "/runtime " + args + " 2>&1";
+Result run_command(const std::string& cmd) {
   Result r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -30,6 +31,11 @@ Result run(const std::string& args) {
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+Result run(const std::string& args) {
+  return run_command(std::string(HF_BINARY_DIR) + "/hushfall --headless --content " + HF_TEST_FIXTURES +
+                     "/runtime " + args + " 2>&1");
 }
 
 std::string temp_prefs() {
@@ -126,4 +132,18 @@ TEST(RunOptions, AFrameTimeIsAboveZeroAndAtMostAThirdOfASecond) {
     auto parsed = hf::parse_run_options({"--frame-time", c.value});
     EXPECT_EQ(std::holds_alternative<hf::RunOptions>(parsed), c.accepted) << c.value;
   }
+}
+
+// The window build's own picture of the Sandbox, as `--screenshot` writes it for a player's bug
+// report: lit, not black, blank or washed out.
+TEST(HushfallCli, AScreenshotOfTheSandboxShowsTheRoom) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+  std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_sandbox.png";
+  std::filesystem::create_directories(shot.parent_path());
+  std::filesystem::remove(shot);
+  Result r = run_command("HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
+                         "/hushfall --scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
+                         shot.string() + "@1 --prefs " + temp_prefs() + " 2>&1");
+  ASSERT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(hf::test::shows_something(shot));
 }

@@ -4,15 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/render/draw2d.h"
 
 namespace hf {
-
-bool TouchJoystick::answering() const {
-  const Collider* c = get_component<Collider>();
-  return !c || c->enabled();
-}
 
 void TouchJoystick::release() {
   finger_.reset();
@@ -22,10 +16,6 @@ void TouchJoystick::release() {
 void TouchJoystick::on_disable() { release(); }
 
 void TouchJoystick::on_frame() {
-  if (!answering()) {
-    release();
-    return;
-  }
   const Input& in = input();
   float w = float(in.screen_width()), h = float(in.screen_height());
   Rect pixels{area.x * w, area.y * h, area.width * w, area.height * h};

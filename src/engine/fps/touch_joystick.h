@@ -2,9 +2,9 @@
 // The on-screen movement stick for phones: a finger that comes down on `area` (the left half
 // of the screen by default) steers by how far it has moved from where it came down, full
 // deflection at `radius` (a fraction of the screen height); a finger that comes down on an
-// on-screen button is the button's. The stick answers only while its object is active and its
-// collider, if it has one, is enabled: the lock puzzles switch the stick off by disabling that
-// collider.
+// on-screen button is the button's. The stick answers only while this component is enabled on
+// an active object: scenes switch the stick off by disabling it (it has no collider to switch),
+// and a finger that was steering then steers no more, even once it is switched back on.
 #include <cstdint>
 #include <optional>
 
@@ -30,7 +30,6 @@ class TouchJoystick final : public Component {
   }
 
  private:
-  bool answering() const;
   void release();
 
   std::optional<std::int64_t> finger_;

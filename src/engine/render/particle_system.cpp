@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 
 namespace hf {
@@ -45,9 +46,30 @@ bool ParticleSystem::will_emit() const {
 bool ParticleSystem::is_alive(bool with_children) const {
   if (!particles_.empty() || will_emit()) return true;
   if (!with_children) return false;
-  for (ParticleSystem* child : object().get_components_in_children<ParticleSystem>(true))
+  for (ParticleSystem* child : systems_in_children(true))
     if (child != this && child->is_alive(false)) return true;
   return false;
+}
+
+std::vector<ParticleSystem*> ParticleSystem::systems_in_children(bool include_inactive) const {
+  return object().get_components_in_children<ParticleSystem>(include_inactive);
+}
+
+void ParticleSystem::set_looping(bool on) {
+  for (ParticleSystem* s : systems_in_children(true)) s->looping = on;
+}
+
+void ParticleSystem::scale_by(float factor) {
+  if (!(factor > 0) || !std::isfinite(factor)) {
+    log_warning("'{}': a particle effect can only be scaled by a factor above 0, not {}", name(), factor);
+    return;
+  }
+  for (ParticleSystem* s : systems_in_children(true)) {
+    s->start_size *= factor;
+    s->start_speed *= factor;
+    s->radius *= factor;
+    s->gravity *= factor;
+  }
 }
 
 Color ParticleSystem::color_of(const Particle& p) const {
@@ -121,6 +143,8 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
   d.op("Play", &ParticleSystem::play);
   d.op("Stop", &ParticleSystem::stop);
   d.op("Clear", &ParticleSystem::clear);
+  d.op("SetLooping", &ParticleSystem::set_looping);
+  d.op("Scale", &ParticleSystem::scale_by);
 }
 
 HF_COMPONENT(ParticleSystem, "ParticleSystem")

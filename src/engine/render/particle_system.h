@@ -7,6 +7,10 @@
 // emits `rate` particles a second (and `burst` at once when it starts); a system that is not
 // `looping` stops emitting after `duration` seconds. Particles live `lifetime` seconds and fade
 // out over their last third.
+//
+// Effects made of several systems (a door's dust with sparks below it, a hit's blood with its
+// mist) are handled as one: `set_looping` and `scale_by` reach every system in the subtree, so
+// an effect can be told to finish its cycle or be sized to what was hit.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -51,6 +55,16 @@ class ParticleSystem : public Component {
   bool is_playing() const { return playing_; }
   // Live particles, or more to come; with `with_children`, any system below counts too.
   bool is_alive(bool with_children = true) const;
+  // This system and every one below it, in scene order.
+  std::vector<ParticleSystem*> systems_in_children(bool include_inactive = false) const;
+  // Looping on or off for this system and every one below it; a system switched off mid-cycle
+  // finishes that cycle, so an effect ends without cutting its particles short.
+  void set_looping(bool on);
+  // Makes this effect and every one below it `factor` times larger: sizes, speeds, the birth
+  // sphere and the pull of gravity, so the same effect plays at the new size (angles and
+  // timings stay). Particles already alive keep theirs. A factor that is not above 0 is
+  // refused with a warning.
+  void scale_by(float factor);
   const std::vector<Particle>& particles() const { return particles_; }
   // The colour of a particle now, faded by its age.
   Color color_of(const Particle& p) const;

@@ -254,3 +254,32 @@ TEST(FirstPersonController, TheTouchStickWalksTheBody) {
   w.run(0.5);
   EXPECT_LT(ground_speed(w), 0.01f);
 }
+
+// The HUD's controls have no colliders: a scene switches the stick off by disabling it.
+TEST(FirstPersonController, TheStickSwitchedOffStopsTheWalkUntilAFingerComesDownAnew) {
+  FpsWorld w(player_scene(R"(
+  - name: Joystick
+    components: [{type: TouchJoystick}]
+)"));
+  auto& stick = w.comp<hf::TouchJoystick>("Joystick");
+  w.comp<hf::FirstPersonController>("Player").joystick = hf::Ref<hf::TouchJoystick>(&stick);
+  auto steer = [&](std::int64_t finger) {
+    w.next_frame_input([=](hf::Input& in) { in.begin_touch(finger, {200, 150}); });
+    w.frames(1);
+    w.next_frame_input([=](hf::Input& in) { in.move_touch(finger, {200, 150 + 720 * 0.12f}); });
+    w.run(0.5);
+  };
+  steer(7);
+  EXPECT_GT(ground_speed(w), 1);
+  stick.set_enabled(false);
+  w.run(0.5);
+  EXPECT_EQ(stick.value(), hf::Vec2(0, 0));
+  EXPECT_LT(ground_speed(w), 0.01f);
+  stick.set_enabled(true);  // finger 7 is still down, but it is not the stick's any more
+  w.run(0.5);
+  EXPECT_LT(ground_speed(w), 0.01f);
+  w.next_frame_input([](hf::Input& in) { in.end_touch(7); });
+  w.frames(1);
+  steer(8);
+  EXPECT_GT(ground_speed(w), 1);
+}

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "render_fixture.h"
+#include "support/picture_check.h"
 #include "x_display.h"
 
 namespace hf::test {
@@ -43,8 +44,12 @@ class LightBudget : public RenderTest {
     frames(1);
     std::string error;
     auto image = read_png(file, error);
-    EXPECT_TRUE(image) << error;
-    return image ? image->pixel(image->width / 2, image->height / 2) : Color{};
+    if (!image) {
+      ADD_FAILURE() << error;
+      return Color{};
+    }
+    EXPECT_TRUE(shows_something(*image, file.filename().string()));
+    return image->pixel(image->width / 2, image->height / 2);
   }
 
   RenderSystem* renderer = nullptr;

@@ -1,5 +1,7 @@
-// Particle systems run headless: emission, lifetimes, "alive" with children, and systems
-// that remove themselves when done.
+// Particle systems run headless: emission, lifetimes, "alive" with children, systems that
+// remove themselves when done, and effects of several systems handled as one.
+#include "engine/core/log.h"
+#include "engine/core/messages.h"
 #include "engine/render/particle_system.h"
 #include "render_fixture.h"
 
@@ -72,6 +74,96 @@ TEST_F(Particles, ALoopingSystemIsAliveUntilStoppedAndRunsTheSameEveryTime) {
   auto first = run();
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, run());
+}
+
+// A door's dust: a looping system with sparks below it and, deeper, a glow that is switched
+// off for now; each runs 1 s cycles.
+const char* const kDoorDust = R"(
+objects:
+  - name: Dust
+    components: [{type: ParticleSystem, duration: 1, rate: 20, lifetime: 0.5, destroy_when_finished: true}]
+    children:
+      - name: Sparks
+        components: [{type: ParticleSystem, duration: 1, rate: 40, lifetime: 0.25}]
+        children:
+          - name: Glow
+            active: false
+            components: [{type: ParticleSystem, duration: 1, rate: 5, lifetime: 1}]
+)";
+
+TEST_F(Particles, TheSystemsOfAnEffectAreItsOwnAndThoseBelowItInSceneOrder) {
+  start(kDoorDust);
+  auto& dust = comp<ParticleSystem>("Dust");
+  auto& sparks = comp<ParticleSystem>("Dust/Sparks");
+  auto& glow = comp<ParticleSystem>("Dust/Sparks/Glow");
+  EXPECT_EQ(dust.systems_in_children(), (std::vector<ParticleSystem*>{&dust, &sparks}));
+  EXPECT_EQ(dust.systems_in_children(true), (std::vector<ParticleSystem*>{&dust, &sparks, &glow}));
+  EXPECT_EQ(sparks.systems_in_children(), std::vector<ParticleSystem*>{&sparks});
+}
+
+TEST_F(Particles, LoopingSwitchedOffOnAnEffectEndsEverySystemAtTheEndOfItsCycle) {
+  start(kDoorDust);
+  seconds(1.5);  // half-way through the second cycle
+  auto& dust = comp<ParticleSystem>("Dust");
+  auto& sparks = comp<ParticleSystem>("Dust/Sparks");
+  ASSERT_TRUE(send_message(obj("Dust"), "SetLooping", Value(false)));  // as a scene's call would
+  EXPECT_FALSE(comp<ParticleSystem>("Dust/Sparks/Glow").looping);     // switched-off parts too
+  seconds(0.45);  // the cycle is not over yet: both still emit
+  EXPECT_TRUE(dust.is_playing());
+  EXPECT_TRUE(sparks.is_playing());
+  seconds(0.1);
+  EXPECT_FALSE(dust.is_playing());
+  EXPECT_FALSE(sparks.is_playing());
+  EXPECT_TRUE(dust.is_alive());  // the last particles live out their lifetime
+  seconds(0.55);
+  EXPECT_EQ(engine.scene().find_path("Dust"), nullptr);
+}
+
+// A hit's blood burst with a mist below it, falling and spreading from a sphere.
+const char* const kBlood = R"(
+objects:
+  - name: Blood
+    components:
+      - {type: ParticleSystem, looping: false, duration: 0.2, rate: 30, burst: 10, lifetime: 2,
+         start_speed: 1.5, start_size: 0.05, gravity: 0.5, radius: 0.1, spread: 60}
+    children:
+      - name: Mist
+        components:
+          - {type: ParticleSystem, looping: false, duration: 0.2, rate: 20, lifetime: 2,
+             start_speed: 0.5, start_size: 0.2, radius: 0.3}
+)";
+
+TEST_F(Particles, AScaledEffectPlaysTheSameEffectLargerInEachOfItsSystems) {
+  auto run = [&](float factor) {
+    start(kBlood);
+    if (factor != 1) comp<ParticleSystem>("Blood").scale_by(factor);  // before it starts, as a hit would
+    seconds(0.5);
+    std::vector<Particle> all;
+    for (const char* path : {"Blood", "Blood/Mist"})
+      for (const Particle& p : comp<ParticleSystem>(path).particles()) all.push_back(p);
+    return all;
+  };
+  std::vector<Particle> plain = run(1), doubled = run(2);
+  ASSERT_EQ(plain.size(), doubled.size());
+  ASSERT_GE(plain.size(), 15u);
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_NEAR(doubled[i].size, 2 * plain[i].size, 1e-6f);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(doubled[i].position[k], 2 * plain[i].position[k], 1e-4f) << i;
+      EXPECT_NEAR(doubled[i].velocity[k], 2 * plain[i].velocity[k], 1e-4f) << i;
+    }
+  }
+}
+
+TEST_F(Particles, AScaleThatIsNotAboveZeroIsRefusedWithAWarning) {
+  start(kBlood);
+  auto& blood = comp<ParticleSystem>("Blood");
+  LogCapture log;
+  for (float bad : {0.f, -2.f, std::nanf("")}) blood.scale_by(bad);
+  EXPECT_EQ(log.count(LogLevel::warning), 3);
+  EXPECT_TRUE(log.contains(LogLevel::warning, "'Blood'"));
+  EXPECT_EQ(blood.start_size, 0.05f);
+  EXPECT_EQ(comp<ParticleSystem>("Blood/Mist").radius, 0.3f);
 }
 
 }  // namespace

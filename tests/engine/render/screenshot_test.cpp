@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "render_fixture.h"
+#include "support/picture_check.h"
 #include "x_display.h"
 
 namespace hf::test {
@@ -70,6 +71,42 @@ TEST(WindowOpen, ADisplayNobodyAnswersAtFailsWithOneLine) {
   EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
+// The check every window test's pictures pass: black, blank and washed-out pictures fail.
+TEST(PictureCheck, TellsBlackBlankAndWashedOutPicturesFromAPicture) {
+  auto banded = [](Color dark, Color light) {
+    Image image(64, 32, dark);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 32; x < 64; ++x) image.set_pixel(x, y, light);
+    return image;
+  };
+  struct Case {
+    const char* name;
+    Image image;
+    const char* verdict;  // nullptr when it passes
+  } cases[] = {
+      {"a dark room with a lamp", banded({0.02f, 0.02f, 0.03f, 1}, {0.6f, 0.5f, 0.3f, 1}), nullptr},
+      {"black", Image(64, 32, {0, 0, 0, 1}), "black"},
+      {"nearly black", banded({0, 0, 0, 1}, {0.03f, 0.03f, 0.03f, 1}), "black"},
+      {"flat grey", Image(64, 32, {0.5f, 0.5f, 0.5f, 1}), "blank"},
+      {"white", Image(64, 32, {1, 1, 1, 1}), "washed out"},
+      {"glare", banded({0.9f, 0.9f, 0.9f, 1}, {1, 1, 1, 1}), "washed out"},
+      {"nothing", Image(), "empty"},
+  };
+  for (const Case& c : cases) {
+    ::testing::AssertionResult r = shows_something(c.image, c.name);
+    if (!c.verdict) {
+      EXPECT_TRUE(r) << r.message();
+      continue;
+    }
+    EXPECT_FALSE(r) << c.name;
+    EXPECT_NE(std::string(r.message()).find(c.verdict), std::string::npos) << r.message();
+  }
+  // The figures are reported with the verdict.
+  EXPECT_NE(std::string(shows_something(Image(4, 4, {0.5f, 0.5f, 0.5f, 1}), "grey").message())
+                .find("grey: mean luminance 0.502, deviation 0.000"),
+            std::string::npos);
+}
+
 class Screenshot : public RenderTest {
  protected:
   void SetUp() override { add_systems_with_window({640, 360}, renderer); }
@@ -82,8 +119,12 @@ class Screenshot : public RenderTest {
     frames(1);
     std::string error;
     auto image = read_png(file, error);
-    EXPECT_TRUE(image) << error;
-    return image ? *image : Image();
+    if (!image) {
+      ADD_FAILURE() << error;
+      return Image();
+    }
+    EXPECT_TRUE(shows_something(*image, file.filename().string()));
+    return *image;
   }
 
   Vec2 on_screen(const std::string& path) {
