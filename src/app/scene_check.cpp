@@ -10,6 +10,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
 #include "engine/core/scene_names.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> faults;
   hf::LogCapture log;  // runtime errors of components woken by nothing; keep them quiet
   hf::Assets::instance().set_root(dir);
+
+  // Scene files name layers from the project's table, so it comes first.
+  if (std::string error = hf::load_project_layers(dir); !error.empty()) faults.push_back(error);
 
   std::string index_error;
   hf::SceneIndex index = hf::SceneIndex::load(dir, index_error);

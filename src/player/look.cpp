@@ -47,7 +47,7 @@ hf::Sequence Look::gaze() {
 void Look::test_gaze() {
   if (!m_camera) return;
   InteractiveItem* hit_item = nullptr;
-  if (auto hit = hf::raycast(m_camera->position(), m_camera->forward(), distanceOfSight))
+  if (auto hit = hf::raycast(m_camera->position(), m_camera->forward(), distanceOfSight, rayMask))
     hit_item = registered(hit->collider);
   InteractiveItem* selected = selectedItem.get();
   if (hit_item) {

@@ -1,11 +1,13 @@
 #pragma once
 // The gaze: twice a second a ray from the view along its forward direction; an interactive
 // item under it is activated when the player is within its reach, and undone when the gaze
-// leaves it. The registry of items (by collider) is shared for the whole run.
+// leaves it. The ray sees the layers of `rayMask` (the player prefab leaves out the player's
+// own body). The registry of items (by collider) is shared for the whole run.
 #include <map>
 
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 #include "player/interactive_item.h"
 
 namespace game {
@@ -14,6 +16,7 @@ struct Look : hf::Component {
   hf::Ref<hf::Transform> m_camera;
   float updateTime = 0.5f;
   float distanceOfSight = 1000;
+  hf::LayerMask rayMask = hf::kDefaultQueryMask;
 
   static void AddInteractiveItem(InteractiveItem& item);
   static void RemoveInteractiveItem(InteractiveItem& item);
@@ -28,6 +31,7 @@ struct Look : hf::Component {
     d.field("m_camera", &Look::m_camera);
     d.field("updateTime", &Look::updateTime);
     d.field("distanceOfSight", &Look::distanceOfSight);
+    d.field("rayMask", &Look::rayMask);
   }
 
  private:

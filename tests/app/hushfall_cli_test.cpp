@@ -95,6 +95,7 @@ TEST(HushfallCli, RefusesWithAOneLineReason) {
       {"--scene broken", "unknown component type 'NoSuchThing'"},
       {"--input " + std::string(HF_TEST_FIXTURES) + "/runtime/bad.input", "bad.input:2:"},
       {"--profile-json /no/such/folder/profile.json", "there is no folder /no/such/folder"},
+      {"--content " + std::string(HF_TEST_FIXTURES) + "/broken_layers", "broken_layers/layers.yaml:3: layer 10"},
   };
   for (auto& c : cases) {
     Result r = run(c.args + " --prefs " + temp_prefs());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/layers.h"
 #include "engine/fps/first_person_controller.h"
 #include "engine/fps/player_damage_handler.h"
 #include "engine/gui/ui_rect.h"
@@ -138,6 +139,47 @@ TEST_F(PlayerPrefab, TheCentreDotShowsOnlyWhileTheMouseIsHeldForLooking) {
     EXPECT_EQ(dot->enabled(), held);
   }
   hf::Screen::reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The body is on PlayerBody: the gaze and the main camera leave it out, the overlay camera
+// draws the Hands layer alone. Here the gaze is cast from an eye behind the player, through
+// the body, at an item just in front of the player.
+TEST_F(PlayerPrefab, TheGazePassesThroughThePlayersOwnBodyAndTheCamerasSplitTheLayers) {
+  h.start_text(R"(
+objects:
+  - name: Floor
+    position: [0, -0.5, 0]
+    components: [{type: BoxCollider, size: [40, 1, 40]}]
+  - prefab: prefabs/player.prefab
+    name: PlayerRig
+    overrides:
+      "View#Look": {m_camera: Behind}
+  - name: Behind
+    position: [0, 1, -2]
+  - name: Note
+    position: [0, 1, 1]
+    components:
+      - {type: BoxCollider, size: [0.3, 0.3, 0.3]}
+      - {type: InteractiveItem, actionType: [Enable, EveryTime], selfDestroy: false, activateDistance: 2, enable: [Lamp]}
+  - {name: Lamp, active: false}
+)");
+  h.run(0.75);  // the gaze tests at once, then every half second
+  EXPECT_EQ(obj("PlayerRig/Player").layer(), hf::layer_from_name("PlayerBody"));
+  EXPECT_TRUE(obj("Lamp").active_self()) << "the gaze stopped at the player's body";
+
+  auto* main = obj("PlayerRig/View/PlayerCamera1").get_component<hf::Camera>();
+  auto* overlay = obj("PlayerRig/View/PlayerCamera2").get_component<hf::Camera>();
+  EXPECT_EQ(obj("PlayerRig/View/Hands").layer(), hf::layer_from_name("Hands"));
+  for (const char* layer : {"Default", "Water", "UI", "Monster", "NPC"})
+    EXPECT_TRUE(main->sees_layer(hf::layer_from_name(layer))) << layer;
+  EXPECT_TRUE(main->sees_layer(8) && main->sees_layer(9));  // crumbs and decals
+  EXPECT_FALSE(main->sees_layer(hf::layer_from_name("PlayerBody")));
+  EXPECT_FALSE(main->sees_layer(hf::layer_from_name("Hands")));
+  EXPECT_EQ(overlay->culling_mask, hf::LayerMask::of(hf::layer_from_name("Hands")));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,6 +110,19 @@ std::optional<fs::path> resolve(const fs::path& root, const fs::path& includer, 
   return std::nullopt;  // a library's own header
 }
 
+// The name in `#include "name"`, if the line is one.
+std::optional<std::string> quoted_include(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || line[at] != '"') return std::nullopt;
+  size_t end = line.find('"', at + 1);
+  if (end == std::string::npos || end == at + 1) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
+
 std::string joined(const std::vector<std::string>& words) {
   std::string s;
   for (auto& w : words) s += (s.empty() ? "" : " ") + w;
@@ -124,13 +136,12 @@ void check_file(Graph& g, const fs::path& root, const fs::path& file) {
     g.report(rel + ":1", "is in no module's folder (add it to one, or declare one with hf_module)");
     return;
   }
-  static const std::regex include_line(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::ifstream in(file);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::smatch m;
-    if (!std::regex_search(line, m, include_line)) continue;
-    auto target = resolve(root, file, m[1]);
+    std::optional<std::string> name = quoted_include(line);
+    if (!name) continue;
+    auto target = resolve(root, file, *name);
     if (!target) continue;
     std::string target_rel = fs::relative(*target, root).generic_string();
     const Unit* to = g.owner(target_rel);
@@ -138,7 +149,7 @@ void check_file(Graph& g, const fs::path& root, const fs::path& file) {
     std::string where = rel + ":" + std::to_string(number);
     std::string whose = to ? (to->is_module ? "module " : "programs' folder ") + to->name : "no module";
     std::string why = is_engine(*from) && (!to || !is_engine(*to)) ? " (the engine never includes the game)" : "";
-    g.report(where, "includes \"" + m[1].str() + "\" of " + whose + ", which " + from->name +
+    g.report(where, "includes \"" + *name + "\" of " + whose + ", which " + from->name +
                         " does not depend on" + why + "; " + from->name + " depends on " + joined(from->deps));
   }
 }

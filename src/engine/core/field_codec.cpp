@@ -1,42 +1,9 @@
 #include "engine/core/field_codec.h"
 
-#include <array>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
 namespace hf {
-
-namespace {
-std::array<std::string, 32>& layer_names() {
-  static std::array<std::string, 32> names = [] {
-    std::array<std::string, 32> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
-  return names;
-}
-}  // namespace
-
-int layer_from_name(std::string_view name) {
-  auto& n = layer_names();
-  for (int i = 0; i < 32; ++i)
-    if (!n[i].empty() && n[i] == name) return i;
-  return -1;
-}
-
-const std::string& layer_name(int layer) {
-  static const std::string none;
-  return layer >= 0 && layer < 32 ? layer_names()[layer] : none;
-}
-
-void set_layer_name(int layer, std::string name) {
-  if (layer >= 0 && layer < 32) layer_names()[layer] = std::move(name);
-}
 
 namespace codec {
 
@@ -196,8 +163,14 @@ void FieldCodec<LayerMask>::read(const YAML::Node& n, LayerMask& v, LoadContext&
     v = n.Scalar() == "Everything" ? LayerMask::all() : LayerMask{};
     return;
   }
+  if (n.IsMap() && n.size() == 1 && n["except"]) {
+    // Every layer but those listed: a camera or a ray that leaves out the player's body.
+    read(n["except"], v, ctx);
+    v.bits = ~v.bits;
+    return;
+  }
   if (!n.IsSequence()) {
-    ctx.error(n, "expected a layer mask: a list of layer names or numbers");
+    ctx.error(n, "expected a layer mask: a list of layer names or numbers, or {except: [...]}");
     return;
   }
   v.bits = 0;

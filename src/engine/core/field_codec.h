@@ -2,7 +2,8 @@
 // How field values are written in scene files:
 //   bool true/false; int 3; float 0.5; string "text";
 //   Vec2/3/4 [x, y, z]; Quat [x, y, z] Euler degrees; Color [r, g, b] or [r, g, b, a];
-//   Rect [x, y, w, h]; LayerMask [Default, 9] (names or numbers) or a bit mask int;
+//   Rect [x, y, w, h]; LayerMask [Default, 9] (names or numbers), {except: [PlayerBody]},
+//   Everything, Nothing, or a bit mask int;
 //   Curve [[time, value], ...]; enums by name; lists as YAML sequences;
 //   records as maps of their fields; object references as paths "Menu/NewGame";
 //   component references as "Menu/NewGame#TextMesh" (or a path: the first of that type).
@@ -14,16 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/core/registry.h"
 
 namespace hf {
 
 class GameObject;
 class Transform;
-
-int layer_from_name(std::string_view name);  // -1 when unknown
-const std::string& layer_name(int layer);
-void set_layer_name(int layer, std::string name);
 
 namespace codec {
 std::string node_text(const YAML::Node& n);

@@ -59,11 +59,10 @@ std::string with_overflowing_numbers_tamed(const std::string& text) {
 
 // Fills `out` from the parsed file; returns what is wrong with its shape, or "" when it is
 // sound. Nothing is taken from a file with any fault, so nothing in it is half-read. A float
-// too large to keep is a number all the same: it is left out with a warning and the rest stays.
+// too large to keep is a number all the same: its key goes to `dropped` and the rest stays.
 std::string read_document(const nlohmann::json& doc, std::map<std::string, std::variant<int, float>, std::less<>>& out,
-                          const std::filesystem::path& path) {
+                          std::set<std::string, std::less<>>& dropped) {
   if (!doc.is_object()) return "the top level is not an object";
-  std::set<std::string, std::less<>> dropped;
   for (auto& [section, entries] : doc.items()) {
     if (section != "int" && section != "float") return fmt::format("unknown section \"{}\"", section);
     if (!entries.is_object()) return fmt::format("section \"{}\" is not an object", section);
@@ -79,8 +78,6 @@ std::string read_document(const nlohmann::json& doc, std::map<std::string, std::
       } else {
         if (!value.is_number()) return fmt::format("\"float\" key \"{}\" does not hold a number", key);
         if (!fits_a_float(value.get<double>())) {
-          log_warning("preferences {}: \"float\" key \"{}\" holds a number too large for a float; the key is dropped",
-                      path.string(), key);
           dropped.insert(key);
           continue;
         }
@@ -139,12 +136,18 @@ void PrefStore::load() {
     return;
   }
   std::string problem;
+  std::set<std::string, std::less<>> dropped;
   try {
-    problem = read_document(nlohmann::json::parse(with_overflowing_numbers_tamed(text.str())), values_, path);
+    problem = read_document(nlohmann::json::parse(with_overflowing_numbers_tamed(text.str())), values_, dropped);
   } catch (const nlohmann::json::exception& e) {
     problem = e.what();
   }
-  if (problem.empty()) return;
+  if (problem.empty()) {
+    for (auto& key : dropped)
+      log_warning("preferences {}: \"float\" key \"{}\" holds a number too large for a float; the key is dropped",
+                  path.string(), key);
+    return;
+  }
   values_.clear();
   keep_damaged_file_aside(problem);
 }

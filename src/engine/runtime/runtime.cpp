@@ -8,6 +8,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/fps/first_person_look.h"
 #include "engine/render/camera.h"
@@ -93,6 +94,7 @@ std::string Runtime::prepare() {
 
 std::string Runtime::setup() {
   set_log_verbose(options_.verbose);
+  if (std::string error = load_project_layers(options_.content_dir); !error.empty()) return error;
   prefs_ = std::make_unique<PrefStore>(options_.prefs ? *options_.prefs : PrefStore::default_path());
   set_current_prefs(prefs_.get());
   set_current_input(&input_);

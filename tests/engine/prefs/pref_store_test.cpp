@@ -138,6 +138,7 @@ TEST_P(DamagedFile, IsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
   {
     LogCapture log;
     PrefStore store(path);
+    ASSERT_EQ(log.lines().size(), 1u);  // the one report, and no warning about what it held
     ASSERT_EQ(log.count(LogLevel::error), 1);
     EXPECT_NE(log.lines()[0].text.find(path.string()), std::string::npos) << log.lines()[0].text;
     EXPECT_FALSE(store.has_key("Level"));
@@ -162,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"fraction in int", "{\"int\": {\"Level\": 1.5}}"},
                       DamagedCase{"int out of range", "{\"int\": {\"Level\": 4294967296}}"},
                       DamagedCase{"text in float", "{\"float\": {\"Time\": \"12\"}}"},
-                      DamagedCase{"key of both types", "{\"int\": {\"A\": 1}, \"float\": {\"A\": 2}}"}),
+                      DamagedCase{"key of both types", "{\"int\": {\"A\": 1}, \"float\": {\"A\": 2}}"},
+                      DamagedCase{"too large beside text", "{\"float\": {\"Big\": 1e39, \"Time\": \"12\"}}"},
+                      DamagedCase{"too large as an int", "{\"int\": {\"Level\": 1e400}}"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)
