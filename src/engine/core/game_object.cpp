@@ -36,7 +36,9 @@ void GameObject::set_layer(int layer) {
     log_error("layer {} for '{}' is not a layer (0..31)", layer, name_);
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  transform_->tell_watchers(TransformChange::layer);
 }
 
 bool GameObject::active_in_hierarchy() const {

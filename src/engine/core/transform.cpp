@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
@@ -8,18 +10,22 @@
 
 namespace hf {
 
-void Transform::changed() {
-  ++version_;
-  if (move_listener_) move_listener_(*this);
-  // Children move with us; tell their listeners too.
-  for (auto& ch : object().children()) ch->transform().changed();
+void Transform::changed(TransformChange what) {
+  ++stamp_;
+  tell_watchers(what);
+  // Children move with us.
+  for (auto& ch : object().children()) ch->transform().changed(what);
 }
 
-unsigned long Transform::version() const {
-  unsigned long v = version_;
-  for (Transform* p = parent(); p; p = p->parent()) v += p->version_;
-  return v;
+void Transform::tell_watchers(TransformChange what) {
+  for (TransformWatcher* w : watchers_) w->transform_changed(*this, what);
 }
+
+void Transform::watch(TransformWatcher& watcher) {
+  if (std::find(watchers_.begin(), watchers_.end(), &watcher) == watchers_.end()) watchers_.push_back(&watcher);
+}
+
+void Transform::unwatch(TransformWatcher& watcher) { std::erase(watchers_, &watcher); }
 
 void Transform::set_local_position(Vec3 p) {
   local_position_ = p;
@@ -187,7 +193,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
     local_scale_ = Vec3{ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
                         ps.z != 0 ? scale.z / ps.z : scale.z};
   }
-  changed();
+  changed(TransformChange::parent);
   self.propagate_activation(was_active);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent. Every object has one.
-#include <functional>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
@@ -8,6 +9,24 @@
 namespace hf {
 
 enum class Space { self, world };
+
+class Transform;
+
+// What changed about where an object stands: its world pose (its own or an ancestor's), its
+// place in the hierarchy (it or an ancestor was re-parented, which moves it as well), or its
+// layer.
+enum class TransformChange { pose, parent, layer };
+
+// Hears at once of every such change. Physics keeps the set of entries to re-place this way,
+// so that a query need not look at every collider. A watcher only takes note: it must not
+// change the scene from here.
+class TransformWatcher {
+ public:
+  virtual void transform_changed(Transform& t, TransformChange what) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 class Transform final : public Component {
  public:
@@ -56,20 +75,24 @@ class Transform final : public Component {
   Transform* find(std::string_view name) const;  // a direct child by name
   int sibling_index() const;
 
-  // Objects that must know when a transform is set outright (the character controller
-  // teleports) listen here. Called with the transform whose world pose was assigned.
-  using MoveListener = std::function<void(Transform&)>;
-  void set_move_listener(MoveListener listener) { move_listener_ = std::move(listener); }
-  // A counter bumped by every change of this transform or an ancestor's (physics polls it).
-  unsigned long version() const;
+  // Takes a value this transform has not had before at every change of its world pose: its
+  // own, an ancestor's (they reach every descendant), or a re-parent. Two readings that agree
+  // mean that nothing has moved in between.
+  std::uint64_t change_stamp() const { return stamp_; }
+  // A watcher is told of this transform's changes until it stops watching; it must stop
+  // before it goes away. Watching twice counts once.
+  void watch(TransformWatcher& watcher);
+  void unwatch(TransformWatcher& watcher);
 
  private:
-  void changed();
+  friend class GameObject;  // tells the watchers of a layer change
+  void changed(TransformChange what = TransformChange::pose);
+  void tell_watchers(TransformChange what);
   Vec3 local_position_{0, 0, 0};
   Quat local_rotation_{1, 0, 0, 0};
   Vec3 local_scale_{1, 1, 1};
-  unsigned long version_ = 0;
-  MoveListener move_listener_;
+  std::uint64_t stamp_ = 0;
+  std::vector<TransformWatcher*> watchers_;
 };
 
 }  // namespace hf

@@ -213,7 +213,7 @@ class CharacterController::Mover {
 
 CollisionFlags CharacterController::move(Vec3 displacement) {
   PhysicsSystem& physics = PhysicsSystem::current();
-  physics.sync();
+  physics.sync_for_query();
   if (!in_world()) return flags_ = {};
   Transform& t = transform();
   Vec3 start = t.position();

@@ -98,12 +98,13 @@ void PhysicsSystem::ignore_collision(Collider& a, Collider& b, bool ignore) {
 void PhysicsSystem::add(Collider& c) {
   if (std::find(colliders_.begin(), colliders_.end(), &c) != colliders_.end()) return;
   colliders_.push_back(&c);
-  homes_dirty_ = true;
+  to_home_.push_back(&c);
 }
 
 void PhysicsSystem::remove(Collider& c) {
   leave_home(c);
   std::erase(colliders_, &c);
+  std::erase(to_home_, &c);
 }
 
 void PhysicsSystem::forget(Collider& c) {
@@ -144,13 +145,14 @@ void PhysicsSystem::remove(Rigidbody& b) {
 }
 
 void PhysicsSystem::shape_changed(Collider& c) {
-  // A trigger flag or a shape change may move the collider to another kind of entry.
-  homes_dirty_ = true;
-  if (c.entry_) c.entry_->needs_rebuild = true;
+  if (!c.entry_) return;  // not homed yet: it will be built as it is
+  // A trigger flag may move the collider to another kind of entry.
+  if (std::find(to_home_.begin(), to_home_.end(), &c) == to_home_.end()) to_home_.push_back(&c);
+  world_->mark_for_rebuild(*c.entry_);
 }
 
 void PhysicsSystem::settings_changed(Rigidbody& b) {
-  if (b.entry_) b.entry_->needs_rebuild = true;
+  if (b.entry_) world_->mark_for_rebuild(*b.entry_);
 }
 
 // ---------------------------------------------------------------- keeping up with the scene
@@ -160,8 +162,7 @@ void PhysicsSystem::leave_home(Collider& c) {
   Entry& e = *c.entry_;
   c.entry_ = nullptr;
   if (e.kind == EntryKind::body) {
-    std::erase(e.members, &c);
-    e.needs_rebuild = true;
+    world_->remove_member(e, c);
   } else {
     world_->remove_entry(e);
   }
@@ -183,26 +184,22 @@ void PhysicsSystem::home(Collider& c) {
     if (same) return;
     leave_home(c);
   }
-  if (body) {
-    body->members.push_back(&c);
-    body->needs_rebuild = true;
-    c.entry_ = body;
-  } else {
-    Entry& e = world_->add_entry(kind, c.object(), nullptr);
-    e.members.push_back(&c);
-    c.entry_ = &e;
-  }
+  Entry& e = body ? *body : world_->add_entry(kind, c.object(), nullptr);
+  world_->add_member(e, c);
+  c.entry_ = &e;
 }
 
 void PhysicsSystem::rehome_colliders() {
-  homes_dirty_ = false;
-  for (Rigidbody* b : bodies_) {
-    if (b->entry_) continue;
-    b->entry_ = &world_->add_entry(EntryKind::body, b->object(), b);
-    b->entry_->rigid()->setLinearVelocity(bt(b->velocity_));
-    b->entry_->rigid()->setAngularVelocity(bt(b->angular_velocity_));
+  if (std::exchange(homes_dirty_, false)) {
+    for (Rigidbody* b : bodies_) {
+      if (b->entry_) continue;
+      b->entry_ = &world_->add_entry(EntryKind::body, b->object(), b);
+      b->entry_->rigid()->setLinearVelocity(bt(b->velocity_));
+      b->entry_->rigid()->setAngularVelocity(bt(b->angular_velocity_));
+    }
+    to_home_ = colliders_;
   }
-  for (Collider* c : colliders_) home(*c);
+  for (Collider* c : std::exchange(to_home_, {})) home(*c);
 }
 
 void PhysicsSystem::sync_entry(Entry& e) {
@@ -212,20 +209,29 @@ void PhysicsSystem::sync_entry(Entry& e) {
     world_->refresh_pairs(e);
   }
   if (!e.needs_rebuild && e.kind == EntryKind::body && world_->members_moved(e)) e.needs_rebuild = true;
-  if (!e.needs_rebuild && t.version() != e.seen_version) {
+  if (!e.needs_rebuild && t.change_stamp() != e.seen_stamp) {
     if (t.lossy_scale() != e.seen_scale) {
       e.needs_rebuild = true;
     } else {
       world_->place(e, {t.position(), t.rotation()});
-      e.seen_version = t.version();
+      e.seen_stamp = t.change_stamp();
     }
   }
   if (e.needs_rebuild) world_->rebuild(e);
 }
 
 void PhysicsSystem::sync() {
-  if (homes_dirty_) rehome_colliders();
-  for (auto& e : world_->entries()) sync_entry(*e);
+  // Colliders under a new parent may have left a body or come under one.
+  world_->take_reparented(to_home_);
+  if (homes_dirty_ || !to_home_.empty()) rehome_colliders();
+  std::vector<Entry*> dirty = world_->take_dirty();
+  stats_.entries_synced += static_cast<int>(dirty.size());
+  for (Entry* e : dirty) sync_entry(*e);
+}
+
+void PhysicsSystem::sync_for_query() {
+  ++stats_.queries;
+  sync();
 }
 
 // ---------------------------------------------------------------- the step
@@ -263,8 +269,9 @@ void PhysicsSystem::write_back_bodies() {
     Transform& t = b->transform();
     t.set_position(pose.position);
     t.set_rotation(pose.rotation);
-    e->seen_version = t.version();
-    for (size_t i = 0; i < e->members.size(); ++i) e->member_states[i].version = e->members[i]->transform().version();
+    e->seen_stamp = t.change_stamp();
+    for (size_t i = 0; i < e->members.size(); ++i) e->member_states[i].stamp = e->members[i]->transform().change_stamp();
+    world_->mark_clean(*e);
   }
 }
 
@@ -281,8 +288,8 @@ void PhysicsSystem::physics_step(double step) {
 // set triggers off; rigid bodies, character controllers and other triggers do.
 void PhysicsSystem::report_triggers() {
   std::map<PairKey, Pair> now;
-  for (auto& e : world_->entries()) {
-    if (e->kind != EntryKind::trigger || e->members.empty()) continue;
+  for (Entry* e : world_->trigger_entries()) {
+    if (e->members.empty()) continue;
     Collider* trigger = e->members.front();
     auto counts = [&](const Collider& o) {
       return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
@@ -399,7 +406,7 @@ constexpr float kFarthest = 100000;
 std::optional<RayHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float max_distance,
                                              LayerMask mask, QueryTriggers triggers) {
   if (!(max_distance > 0) || glm::length(direction) < 1e-8f) return std::nullopt;
-  sync();
+  sync_for_query();
   float reach = std::min(max_distance, kFarthest);
   Vec3 d = glm::normalize(direction);
   std::vector<Collider*> skip = inside(origin);
@@ -412,7 +419,7 @@ std::optional<RayHit> PhysicsSystem::spherecast(Vec3 origin, float radius, Vec3 
                                                 float max_distance, LayerMask mask,
                                                 QueryTriggers triggers) {
   if (glm::length(direction) < 1e-8f || !(radius > 0)) return std::nullopt;
-  sync();
+  sync_for_query();
   Vec3 d = glm::normalize(direction);
   std::vector<Collider*> skip = inside(origin);
   auto accept = query_filter(mask, triggers, skip);
@@ -435,7 +442,7 @@ std::optional<RayHit> PhysicsSystem::spherecast(Vec3 origin, float radius, Vec3 
 std::vector<Collider*> PhysicsSystem::overlap_sphere(Vec3 center, float radius, LayerMask mask,
                                                      QueryTriggers triggers) {
   if (!(radius > 0)) return {};
-  sync();
+  sync_for_query();
   std::vector<Collider*> none;
   btSphereShape ball(radius);
   return world_->overlapping(ball, Pose{center}, query_filter(mask, triggers, none));

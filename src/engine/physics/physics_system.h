@@ -3,6 +3,8 @@
 // it brings the world up to date with the Transforms, simulates, writes the rigid bodies'
 // poses back, and then tells components about trigger enters, stays and exits and about new
 // collisions. Queries bring the world up to date first, so they see objects moved this frame.
+// Bringing it up to date costs what changed, not what there is: entries watch their
+// Transforms and only those that changed since the last sync are looked at again.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +25,12 @@ namespace detail {
 class PhysicsWorld;
 struct Entry;
 }
+
+// What physics did since the frame began, for the profiler.
+struct PhysicsStats {
+  int queries = 0;         // ray casts, sphere casts, overlap spheres and controller moves
+  int entries_synced = 0;  // world entries looked at again because something about them changed
+};
 
 class PhysicsSystem final : public EngineSystem {
  public:
@@ -46,7 +54,9 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, LayerMask mask,
                                         QueryTriggers triggers);
 
+  void begin_frame() override { stats_ = {}; }
   void physics_step(double step) override;
+  const PhysicsStats& stats() const { return stats_; }
 
   // ---- used by the physics components ----
   void add(Collider& c);
@@ -56,8 +66,9 @@ class PhysicsSystem final : public EngineSystem {
   void remove(Rigidbody& b);
   void shape_changed(Collider& c);
   void settings_changed(Rigidbody& b);
-  // Brings the world up to date with the Transforms and the components' states.
-  void sync();
+  // Brings the world up to date with the Transforms and the components' states, before a
+  // query (which is counted).
+  void sync_for_query();
   detail::PhysicsWorld& world() { return *world_; }
 
  private:
@@ -66,6 +77,7 @@ class PhysicsSystem final : public EngineSystem {
     PairKey key;
     Ref<Collider> a, b;  // a has the lower serial
   };
+  void sync();
   void rehome_colliders();
   void home(Collider& c);
   void leave_home(Collider& c);
@@ -79,7 +91,9 @@ class PhysicsSystem final : public EngineSystem {
   std::unique_ptr<detail::PhysicsWorld> world_;
   std::vector<Collider*> colliders_;  // enabled, in the order they came
   std::vector<Rigidbody*> bodies_;
-  bool homes_dirty_ = false;
+  bool homes_dirty_ = false;  // a body came or went: every collider may belong elsewhere
+  std::vector<Collider*> to_home_;  // colliders that came, or changed kind
+  PhysicsStats stats_;
   std::map<PairKey, Pair> trigger_pairs_;
   std::set<PairKey> touching_;
   std::map<const detail::Entry*, Vec3> velocity_before_step_;

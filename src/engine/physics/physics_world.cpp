@@ -40,6 +40,11 @@ std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collid
 
 bool Entry::dynamic() const { return kind == EntryKind::body && body && !body->is_kinematic(); }
 
+void Entry::transform_changed(Transform&, TransformChange what) {
+  if (what == TransformChange::parent) reparented = true;
+  world->mark_dirty(*this);
+}
+
 Collider* Entry::collider_at(int child) const {
   if (pieces() == 1) return child_collider.front();  // Bullet names no child then
   if (child < 0 || child >= pieces()) return nullptr;
@@ -80,8 +85,11 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  for (auto& e : entries_)
+  // Every entry belongs to a live component, so the Transforms it watches are still there.
+  for (auto& e : entries_) {
+    for (Transform* t : e->watched) t->unwatch(*e);
     if (e->in_bullet) world_->removeCollisionObject(e->object.get());
+  }
 }
 
 Entry& PhysicsWorld::add_entry(EntryKind kind, GameObject& owner, Rigidbody* body) {
@@ -99,13 +107,72 @@ Entry& PhysicsWorld::add_entry(EntryKind kind, GameObject& owner, Rigidbody* bod
   }
   entry->object->setUserPointer(entry.get());
   entry->object->setFriction(kFriction);
+  entry->world = this;
+  entry->serial = ++entries_made_;
+  Entry& made = *entry;
   entries_.push_back(std::move(entry));
-  return *entries_.back();
+  if (kind == EntryKind::trigger) triggers_.push_back(&made);
+  watch_transforms(made);
+  mark_dirty(made);  // to be built
+  return made;
 }
 
 void PhysicsWorld::remove_entry(Entry& entry) {
   remove_from_bullet(entry);
+  for (Transform* t : entry.watched) t->unwatch(entry);
+  std::erase(dirty_, &entry);
+  std::erase(triggers_, &entry);
   std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
+}
+
+void PhysicsWorld::add_member(Entry& entry, Collider& c) {
+  entry.members.push_back(&c);
+  watch_transforms(entry);
+  mark_for_rebuild(entry);
+}
+
+void PhysicsWorld::remove_member(Entry& entry, Collider& c) {
+  std::erase(entry.members, &c);
+  watch_transforms(entry);
+  mark_for_rebuild(entry);
+}
+
+// The owner's Transform and those of the members, each once.
+void PhysicsWorld::watch_transforms(Entry& entry) {
+  std::vector<Transform*> wanted{&entry.owner->transform()};
+  for (Collider* c : entry.members)
+    if (std::find(wanted.begin(), wanted.end(), &c->transform()) == wanted.end()) wanted.push_back(&c->transform());
+  for (Transform* t : entry.watched)
+    if (std::find(wanted.begin(), wanted.end(), t) == wanted.end()) t->unwatch(entry);
+  for (Transform* t : wanted) t->watch(entry);
+  entry.watched = std::move(wanted);
+}
+
+void PhysicsWorld::mark_dirty(Entry& entry) {
+  if (entry.dirty) return;
+  entry.dirty = true;
+  dirty_.push_back(&entry);
+}
+
+void PhysicsWorld::mark_for_rebuild(Entry& entry) {
+  entry.needs_rebuild = true;
+  mark_dirty(entry);
+}
+
+void PhysicsWorld::mark_clean(Entry& entry) { entry.dirty = false; }
+
+std::vector<Entry*> PhysicsWorld::take_dirty() {
+  std::vector<Entry*> out = std::exchange(dirty_, {});
+  std::erase_if(out, [](const Entry* e) { return !e->dirty; });
+  std::sort(out.begin(), out.end(), [](const Entry* a, const Entry* b) { return a->serial < b->serial; });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  for (Entry* e : out) e->dirty = false;
+  return out;
+}
+
+void PhysicsWorld::take_reparented(std::vector<Collider*>& out) {
+  for (Entry* e : dirty_)
+    if (std::exchange(e->reparented, false)) out.insert(out.end(), e->members.begin(), e->members.end());
 }
 
 void PhysicsWorld::add_to_bullet(Entry& entry) {
@@ -137,7 +204,7 @@ void PhysicsWorld::rebuild(Entry& entry) {
   entry.member_states.clear();
   for (Collider* c : entry.members) {
     Pose in_owner = to_owner.then(c->pose());
-    entry.member_states.push_back({c->transform().version(), in_owner, c->transform().lossy_scale()});
+    entry.member_states.push_back({c->transform().change_stamp(), in_owner, c->transform().lossy_scale()});
     for (const ShapePiece& piece : c->pieces()) {
       shapes.push_back(make_shape(piece));
       places.push_back(in_owner.then({piece.center, piece.rotation}));
@@ -183,7 +250,7 @@ void PhysicsWorld::rebuild(Entry& entry) {
   if (entry.kind == EntryKind::body && !entry.body->use_gravity()) entry.rigid()->setGravity({0, 0, 0});
   world_->updateSingleAabb(entry.object.get());
   entry.needs_rebuild = false;
-  entry.seen_version = entry.owner->transform().version();
+  entry.seen_stamp = entry.owner->transform().change_stamp();
   entry.seen_scale = entry.owner->transform().lossy_scale();
   entry.seen_layer = entry.owner->layer();
 }
@@ -193,14 +260,14 @@ bool PhysicsWorld::members_moved(Entry& entry) const {
   for (size_t i = 0; i < entry.members.size(); ++i) {
     const Collider& c = *entry.members[i];
     Entry::Member& m = entry.member_states[i];
-    if (&c.object() == entry.owner || c.transform().version() == m.version) continue;
+    if (&c.object() == entry.owner || c.transform().change_stamp() == m.stamp) continue;
     Pose now = to_owner.then(c.pose());
     constexpr float eps = 1e-5f;
     if (glm::any(glm::greaterThan(glm::abs(now.position - m.in_owner.position), Vec3(eps))) ||
         std::abs(glm::dot(now.rotation, m.in_owner.rotation)) < 1 - eps ||
         c.transform().lossy_scale() != m.scale)
       return true;
-    m.version = c.transform().version();
+    m.stamp = c.transform().change_stamp();
   }
   return false;
 }

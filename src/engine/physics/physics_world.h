@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 
 namespace hf {
@@ -29,6 +30,8 @@ inline Quat hf_quat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.
 inline btTransform bt(const Pose& p) { return btTransform(bt(p.rotation), bt(p.position)); }
 inline Pose hf_pose(const btTransform& t) { return {hf_vec(t.getOrigin()), hf_quat(t.getRotation())}; }
 
+class PhysicsWorld;
+
 enum class EntryKind {
   fixed,       // a collider without a rigid body: level geometry, moved only by its Transform
   trigger,     // a trigger volume: detects overlaps, never blocks
@@ -39,11 +42,18 @@ enum class EntryKind {
 // One object of the Bullet world. Its shape is a compound of the pieces of its colliders, so
 // a hit on child `i` names the collider `child_collider[i]`; a single piece stands on its own
 // (Bullet sweeps only such bodies against tunnelling), placed at `offset` from the owner.
-struct Entry {
+// It watches the Transforms that place it (its owner's and its members'), and goes into the
+// world's dirty set when one of them changes.
+struct Entry final : TransformWatcher {
   EntryKind kind = EntryKind::fixed;
   GameObject* owner = nullptr;  // its Transform places the entry
   Rigidbody* body = nullptr;    // kind body
-  std::vector<Collider*> members;
+  PhysicsWorld* world = nullptr;
+  std::uint64_t serial = 0;  // creation order, which syncs keep
+  bool dirty = false;        // in the world's dirty set
+  bool reparented = false;   // its colliders may belong to another body now
+  std::vector<Collider*> members;  // change them through the world, which keeps the watches
+  std::vector<Transform*> watched;
   std::vector<Collider*> child_collider;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<std::unique_ptr<btCollisionShape>> shapes;
@@ -52,10 +62,10 @@ struct Entry {
   bool in_bullet = false;
   bool needs_rebuild = true;
   // What the world last saw of the Transforms, so that outside moves are noticed.
-  unsigned long seen_version = 0;
+  std::uint64_t seen_stamp = 0;
   Vec3 seen_scale{1, 1, 1};
   struct Member {
-    unsigned long version = 0;
+    std::uint64_t stamp = 0;
     Pose in_owner;  // where the collider sits on the body
     Vec3 scale{1, 1, 1};
   };
@@ -69,6 +79,7 @@ struct Entry {
   Pose owner_pose() const { return hf_pose(object->getWorldTransform()).then(offset.inverse()); }
   bool dynamic() const;  // a body that the simulation moves
   Collider* collider_at(int child) const;
+  void transform_changed(Transform&, TransformChange what) override;
 };
 
 struct RawHit {
@@ -91,7 +102,19 @@ class PhysicsWorld {
 
   Entry& add_entry(EntryKind kind, GameObject& owner, Rigidbody* body);
   void remove_entry(Entry& entry);
-  const std::vector<std::unique_ptr<Entry>>& entries() const { return entries_; }
+  const std::vector<Entry*>& trigger_entries() const { return triggers_; }  // in creation order
+  void add_member(Entry& entry, Collider& c);
+  void remove_member(Entry& entry, Collider& c);
+
+  // ---- the dirty set: entries that may no longer match their Transforms or components ----
+  void mark_dirty(Entry& entry);
+  void mark_for_rebuild(Entry& entry);
+  // The world already matches the entry (the simulation just wrote its pose back).
+  void mark_clean(Entry& entry);
+  // Empties the dirty set, giving its entries in creation order.
+  std::vector<Entry*> take_dirty();
+  // Adds to `out` the colliders of the dirty entries whose objects were re-parented.
+  void take_reparented(std::vector<Collider*>& out);
   // Rebuilds the shape from the members' pieces and places the entry at its owner's pose.
   void rebuild(Entry& entry);
   // True when a collider carried by a body has moved or rescaled on it since the last build.
@@ -131,6 +154,7 @@ class PhysicsWorld {
   void add_to_bullet(Entry& entry);
   void remove_from_bullet(Entry& entry);
   void configure_body(Entry& entry);
+  void watch_transforms(Entry& entry);
   std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
                                      Vec3* push) const;
 
@@ -141,6 +165,9 @@ class PhysicsWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::unique_ptr<PairFilter> filter_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<Entry*> triggers_;
+  std::vector<Entry*> dirty_;  // may repeat an entry or hold one made clean since: see take_dirty
+  std::uint64_t entries_made_ = 0;
   std::array<std::uint32_t, 32> layer_masks_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
 };

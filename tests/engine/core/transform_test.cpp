@@ -1,7 +1,11 @@
 // Transforms: world and local poses, parenting, look-at and rotations.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core_fixture.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
 namespace {
@@ -32,6 +36,46 @@ objects:
   c.set_parent(nullptr, true);  // to the root
   EXPECT_EQ(obj("C").parent(), nullptr);
   expect_near(c.position(), {3, 0, 0});
+}
+
+namespace {
+// Writes down what it hears.
+struct Listener final : hf::TransformWatcher {
+  std::vector<std::string> heard;
+  void transform_changed(hf::Transform& t, hf::TransformChange what) override {
+    const char* names[] = {"pose", "parent", "layer"};
+    heard.push_back(t.object().name() + " " + names[static_cast<int>(what)]);
+  }
+};
+}  // namespace
+
+TEST_F(CoreTest, ChangeStampsAndWatchersFollowEveryChangeOfAnObjectOrItsAncestors) {
+  start("objects: [{name: A, children: [{name: C}]}, {name: B}]");
+  hf::Transform& a = obj("A").transform();
+  hf::Transform& b = obj("B").transform();
+  hf::Transform& c = obj("A/C").transform();
+  // A has moved once more than B: counts summed over ancestors come out equal after C moves
+  // from A to B, though C then stands somewhere else.
+  a.set_position({1, 0, 0});
+  a.set_position({2, 0, 0});
+  b.set_position({0, 0, 5});
+  auto stamp = c.change_stamp();
+  c.set_parent(&b, false);
+  EXPECT_NE(c.change_stamp(), stamp);
+  stamp = c.change_stamp();
+  (void)c.position();
+  EXPECT_EQ(c.change_stamp(), stamp);  // reading changes nothing
+
+  Listener listener;
+  c.watch(listener);
+  c.watch(listener);  // counts once
+  b.set_position({0, 0, 6});
+  c.set_parent(&a, true);
+  obj("A/C").set_layer(4);
+  obj("A/C").set_layer(4);  // already there
+  c.unwatch(listener);
+  c.set_position({0, 0, 0});
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"C pose", "C parent", "C layer"}));
 }
 
 TEST_F(CoreTest, LookAtAndRotateAround) {

@@ -1,5 +1,7 @@
 // Rays, lines, sphere sweeps and overlap spheres: masks, triggers, starting inside or against
 // colliders, and seeing objects moved in the same frame.
+#include <functional>
+
 #include "physics_fixture.h"
 
 namespace {
@@ -94,6 +96,62 @@ TEST_F(Queries, QueriesSeeWhatChangedThisFrame) {
   comp<hf::BoxCollider>("Wall").set_enabled(true);
   obj("Wall").set_active(false);
   EXPECT_FALSE(hf::raycast({6, 0, 0}, {0, 0, 1}, 20));
+  hf::GameObject& post = engine.create_object("Post");
+  post.transform().set_position({6, 0, 2});
+  post.add_component<hf::BoxCollider>();
+  EXPECT_EQ(hf::raycast({6, 0, 0}, {0, 0, 1}, 20)->object().name(), "Post");
+}
+
+TEST_F(PhysicsTest, AColliderMovedByAReparentIsFoundInItsNewPlace) {
+  start(R"(
+objects:
+  - name: A
+    position: [0, 0, 0]
+    children: [{name: Box, position: [0, 0, 5], components: [{type: BoxCollider}]}]
+  - name: B
+    position: [10, 0, 0]
+)");
+  // A has changed once more than B, so that a count of changes summed over the ancestors
+  // would come out the same before and after the box moves from A to B.
+  obj("A").transform().set_position({0, 0, 0});
+  EXPECT_EQ(hf::raycast({0, 0, 0}, {0, 0, 1}, 20)->object().name(), "Box");
+  obj("A/Box").transform().set_parent(&obj("B").transform(), false);
+  auto hit = hf::raycast({10, 0, 0}, {0, 0, 1}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-3);
+  EXPECT_FALSE(hf::raycast({0, 0, 0}, {0, 0, 1}, 20));
+}
+
+TEST_F(Queries, AQueryLooksAgainOnlyAtWhatChangedSinceTheLastOne) {
+  const hf::PhysicsStats& stats = hf::PhysicsSystem::current().stats();
+  struct Case {
+    const char* what;
+    std::function<void(Queries&)> change;
+    int synced;  // by the first query after the change
+  };
+  const Case cases[] = {
+      {"nothing", [](Queries&) {}, 0},
+      {"a collider moved", [](Queries& t) { t.obj("Wall").transform().set_position({0, 0, 6}); }, 1},
+      {"its size", [](Queries& t) { t.comp<hf::BoxCollider>("Wall").set_size({20, 4, 2}); }, 1},
+      {"its layer", [](Queries& t) { t.obj("Hidden").set_layer(0); }, 1},
+      {"its trigger flag", [](Queries& t) { t.comp<hf::BoxCollider>("Volume").set_trigger(false); }, 1},
+      {"a collider came", [](Queries& t) { t.engine.create_object("New").add_component<hf::SphereCollider>(); }, 1},
+      {"one went", [](Queries& t) { t.comp<hf::SphereCollider>("New").set_enabled(false); }, 0},
+  };
+  steps(1);  // builds the world
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(*this);
+    int queries = stats.queries, synced = stats.entries_synced;
+    hf::raycast({6, 0, 0}, {0, 0, 1}, 20);
+    EXPECT_EQ(stats.entries_synced - synced, c.synced);
+    hf::overlap_sphere({0, 0, 0}, 1);
+    hf::spherecast({6, 0, 0}, 0.1f, {0, 0, 1}, 20);
+    EXPECT_EQ(stats.entries_synced - synced, c.synced);
+    EXPECT_EQ(stats.queries - queries, 3);
+  }
+  steps(1);
+  EXPECT_EQ(stats.queries, 0);  // counted afresh every frame
 }
 
 // Two blocks leave a gap 0.5 m wide in front of the far wall.

@@ -184,4 +184,16 @@ TEST_F(Bodies, ABodyRemovedLeavesItsColliderAsLevelGeometry) {
   EXPECT_EQ(hit->rigidbody(), nullptr);
 }
 
+TEST_F(Bodies, AColliderPutUnderABodyIsCarriedByIt) {
+  hf::GameObject& leg = engine.create_object("Leg");
+  leg.transform().set_position({0, 1.5f, 0});
+  leg.add_component<hf::BoxCollider>();
+  steps(1);  // a post under the crate, with room between them
+  leg.transform().set_parent(&obj("Crate").transform(), true);
+  steps(150);
+  // The crate stands on its leg.
+  EXPECT_NEAR(height(), 2, 0.05f);
+  EXPECT_NEAR(leg.transform().position().y, 0.5f, 0.05f);
+}
+
 }  // namespace
