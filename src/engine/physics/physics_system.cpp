@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -220,17 +221,25 @@ void PhysicsSystem::sync_entry(Entry& e) {
   if (e.needs_rebuild) world_->rebuild(e);
 }
 
+namespace {
+// The frame profile's view of the same figures as stats().
+const FrameCounter physics_queries("physics_queries");
+const FrameCounter entries_synced("entries_synced");
+}  // namespace
+
 void PhysicsSystem::sync() {
   // Colliders under a new parent may have left a body or come under one.
   world_->take_reparented(to_home_);
   if (homes_dirty_ || !to_home_.empty()) rehome_colliders();
   std::vector<Entry*> dirty = world_->take_dirty();
   stats_.entries_synced += static_cast<int>(dirty.size());
+  entries_synced.add(double(dirty.size()));
   for (Entry* e : dirty) sync_entry(*e);
 }
 
 void PhysicsSystem::sync_for_query() {
   ++stats_.queries;
+  physics_queries.add();
   sync();
 }
 

@@ -265,9 +265,9 @@ TEST_F(AnimationTest, EachAnimatedObjectIsWrittenOncePerFrame) {
   ASSERT_TRUE(anim().play("lid_close"));  // moves and turns the lid
   ASSERT_TRUE(anim().cross_fade("lift", 1.0f));  // so does this one
   hf::Transform& lid = obj("Coffin/Lid").transform();
-  unsigned long before = lid.version();
+  auto before = lid.change_stamp();
   frames(3);
-  EXPECT_EQ(lid.version() - before, 3u);
+  EXPECT_EQ(lid.change_stamp() - before, 3u);
 }
 
 TEST_F(AnimationTest, TracksFindTheirObjectsAgainWhenTheHierarchyChanges) {
