@@ -53,6 +53,6 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
   return clip;
 }
 
-static const bool clip_loader = Assets::register_loader<AudioClip>(&AudioClip::load);
+static const bool clip_loader = Assets::register_loader<AudioClip>(&AudioClip::load, {".wav", ".ogg"});
 
 }  // namespace hf
