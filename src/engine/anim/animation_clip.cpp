@@ -168,7 +168,7 @@ std::shared_ptr<AnimationClip> AnimationClip::load(const std::filesystem::path& 
 
 namespace {
 [[maybe_unused]] const bool clip_loader_registered =
-    Assets::register_loader<AnimationClip>(&AnimationClip::load);
+    Assets::register_loader<AnimationClip>(&AnimationClip::load, {".clip"});
 }
 
 }  // namespace hf

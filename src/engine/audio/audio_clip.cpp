@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/assets.h"
 
@@ -33,18 +34,21 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
     error = fmt::format("{}: has no sample rate", file.string());
   } else {
     // Read as floats in -1..1 whatever the file holds (libsndfile would pass float files'
-    // values through unscaled to 16-bit reads), then keep 16 bits.
-    std::vector<float> decoded(static_cast<std::size_t>(info.frames) *
-                               static_cast<std::size_t>(info.channels));
-    sf_count_t read = std::max<sf_count_t>(sf_readf_float(sf, decoded.data(), info.frames), 0);
-    decoded.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
-    if (read < info.frames && sf_error(sf) != SF_ERR_NO_ERROR) {
+    // values through unscaled to 16-bit reads), a block at a time, and keep 16 bits: a long
+    // drone never needs a second, float-sized copy of itself.
+    const auto channels = static_cast<std::size_t>(info.channels);
+    std::vector<std::int16_t> samples;
+    samples.reserve(static_cast<std::size_t>(info.frames) * channels);
+    std::vector<float> block(4096 * channels);
+    sf_count_t read = 0;
+    while ((read = sf_readf_float(sf, block.data(), 4096)) > 0)
+      std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read) * info.channels,
+                     std::back_inserter(samples), [](float v) {
+                       return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+                     });
+    if (static_cast<sf_count_t>(samples.size() / channels) < info.frames && sf_error(sf) != SF_ERR_NO_ERROR) {
       error = fmt::format("{}: cut short ({})", file.string(), sf_strerror(sf));
     } else {
-      std::vector<std::int16_t> samples(decoded.size());
-      std::transform(decoded.begin(), decoded.end(), samples.begin(), [](float v) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-      });
       clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
                                          std::move(samples));
     }
@@ -53,6 +57,6 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
   return clip;
 }
 
-static const bool clip_loader = Assets::register_loader<AudioClip>(&AudioClip::load);
+static const bool clip_loader = Assets::register_loader<AudioClip>(&AudioClip::load, {".wav", ".ogg"});
 
 }  // namespace hf

@@ -10,8 +10,14 @@ Assets& Assets::instance() {
 }
 
 void Assets::set_root(std::filesystem::path content_dir) {
+  std::lock_guard lock(mutex_);
   root_ = std::move(content_dir);
   cache_.clear();
+}
+
+std::filesystem::path Assets::root() const {
+  std::lock_guard lock(mutex_);
+  return root_;
 }
 
 std::optional<std::filesystem::path> Assets::resolve(const std::string& path,
@@ -26,17 +32,22 @@ std::optional<std::filesystem::path> Assets::resolve(const std::string& path,
       error = fmt::format("asset path '{}' leaves content/", path);
       return std::nullopt;
     }
-  return root_ / p;
+  return root() / p;
 }
 
 std::shared_ptr<void> Assets::load(std::type_index type, const std::string& path,
                                    std::string& error) {
   auto key = std::make_pair(type, path);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  auto loader = loaders_.find(type);
-  if (loader == loaders_.end()) {
-    error = fmt::format("no loader for assets like '{}'", path);
-    return nullptr;
+  Loader loader;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto found = loaders_.find(type);
+    if (found == loaders_.end()) {
+      error = fmt::format("no loader for assets like '{}'", path);
+      return nullptr;
+    }
+    loader = found->second;
   }
   auto file = resolve(path, error);
   if (!file) return nullptr;
@@ -44,10 +55,63 @@ std::shared_ptr<void> Assets::load(std::type_index type, const std::string& path
     error = fmt::format("missing asset '{}'", path);
     return nullptr;
   }
-  std::shared_ptr<void> asset = loader->second(*file, error);
-  if (asset) cache_[key] = asset;
-  else if (error.empty()) error = fmt::format("could not load asset '{}'", path);
-  return asset;
+  // Decoded outside the lock: it takes time, and a loader may load the assets its file names.
+  std::shared_ptr<void> asset = loader(*file, error);
+  if (!asset) {
+    if (error.empty()) error = fmt::format("could not load asset '{}'", path);
+    return nullptr;
+  }
+  std::lock_guard lock(mutex_);
+  // Two threads may have decoded the same file: everyone shares the first one cached.
+  return cache_.try_emplace(key, std::move(asset)).first->second;
+}
+
+std::optional<std::type_index> Assets::kind_of(const std::string& path) const {
+  auto dot = path.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  auto it = kinds_.find(std::string_view(path).substr(dot));
+  if (it == kinds_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<AssetName> Assets::named_in(const YAML::Node& tree) const {
+  std::vector<AssetName> names;
+  std::function<void(const YAML::Node&)> walk = [&](const YAML::Node& n) {
+    if (n.IsScalar()) {
+      if (auto kind = kind_of(n.Scalar())) names.push_back({*kind, n.Scalar()});
+    } else if (n.IsSequence()) {
+      for (const auto& item : n) walk(item);
+    } else if (n.IsMap()) {
+      for (const auto& entry : n) walk(entry.second);
+    }
+  };
+  walk(tree);
+  return names;
+}
+
+void Assets::release_unused() {
+  // Released outside the lock, a batch at a time: an asset may hold others (a material its
+  // textures), which are only the cache's once it is gone.
+  for (;;) {
+    std::vector<std::shared_ptr<void>> unused;
+    {
+      std::lock_guard lock(mutex_);
+      for (auto it = cache_.begin(); it != cache_.end();)
+        if (it->second.use_count() == 1) {
+          unused.push_back(std::move(it->second));
+          it = cache_.erase(it);
+        } else {
+          ++it;
+        }
+    }
+    if (unused.empty()) return;
+  }
+}
+
+void Assets::clear_cache() {
+  std::lock_guard lock(mutex_);
+  cache_.clear();
 }
 
 // Prefabs are YAML object trees, read here and built by the scene builder.
@@ -61,11 +125,13 @@ static const bool prefab_loader = Assets::register_loader<Prefab>(
           error = fmt::format("{}: a prefab is one object (a map)", file.string());
           return nullptr;
         }
+        p->names = Assets::instance().named_in(p->root);
         return p;
       } catch (const YAML::Exception& e) {
         error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
         return nullptr;
       }
-    });
+    },
+    {".prefab"});
 
 }  // namespace hf

@@ -1,17 +1,27 @@
 #pragma once
 // Assets by path under content/ ("sounds/click.wav", "prefabs/player.prefab"), loaded once
-// and shared. Each module registers a loader for the asset types it owns.
+// and shared. Each module registers a loader for the asset types it owns, and the file
+// extensions that name them. Loading may run on any thread: the cache is guarded, and loaders
+// only decode (GL and sound-device copies are made on the main thread when first used).
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
-#include <optional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/registry.h"
 
 namespace hf {
+
+struct AssetName {
+  std::type_index type;
+  std::string path;
+};
 
 class Assets {
  public:
@@ -20,14 +30,20 @@ class Assets {
   static Assets& instance();
 
   void set_root(std::filesystem::path content_dir);
-  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path root() const;
 
+  // `extensions` (".png") are the file names that are assets of this type wherever a file
+  // names them, so a scene's assets can be found and decoded before its objects are built.
   template <class T>
   static bool register_loader(
-      std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string&)> loader) {
-    instance().loaders_[typeid(T)] = [loader](const std::filesystem::path& f, std::string& e) {
+      std::function<std::shared_ptr<T>(const std::filesystem::path&, std::string&)> loader,
+      std::initializer_list<const char*> extensions = {}) {
+    Assets& a = instance();
+    std::lock_guard lock(a.mutex_);
+    a.loaders_[typeid(T)] = [loader](const std::filesystem::path& f, std::string& e) {
       return std::static_pointer_cast<void>(loader(f, e));
     };
+    for (const char* x : extensions) a.kinds_.insert_or_assign(x, std::type_index(typeid(T)));
     return true;
   }
 
@@ -41,11 +57,19 @@ class Assets {
     if (error) *error = e;
     return p;
   }
-  void clear_cache() { cache_.clear(); }
+  // Every scalar of a YAML tree whose extension a registered type claims, in file order.
+  std::vector<AssetName> named_in(const YAML::Node& tree) const;
+  // Drops the cached assets nobody else holds (and then those only they held).
+  void release_unused();
+  void clear_cache();
 
  private:
+  std::optional<std::type_index> kind_of(const std::string& path) const;
+
+  mutable std::mutex mutex_;
   std::filesystem::path root_ = HUSHFALL_CONTENT_DIR;
   std::map<std::type_index, Loader> loaders_;
+  std::map<std::string, std::type_index, std::less<>> kinds_;  // by extension
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
 };
 
@@ -79,6 +103,9 @@ struct FieldCodec<AssetRef<T>> {
 struct Prefab {
   std::string path;
   YAML::Node root;  // the root object's description
+  // The assets and prefabs its tree names, found once as it is read: a worker thread that
+  // decodes them ahead of a build reads this, never `root`, which the main thread may be reading.
+  std::vector<AssetName> names;
 };
 
 }  // namespace hf

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene_builder.h"
+#include "engine/core/scene_loader.h"
 #include "engine/core/transform.h"
 
 namespace hf {
@@ -389,30 +390,54 @@ std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
 
 // ---------------------------------------------------------------- scenes
 
+namespace {
+// The scene if it was built without errors; otherwise they are logged and it is dropped.
+std::unique_ptr<Scene> without_errors(std::unique_ptr<Scene> scene,
+                                      const std::vector<SceneError>& errors,
+                                      const std::string& name) {
+  if (errors.empty()) return scene;
+  for (auto& e : errors) log_error("{}", e.text());
+  log_error("scene '{}' was not loaded", name);
+  return nullptr;
+}
+}  // namespace
+
+std::filesystem::path Engine::scene_file(const std::string& name) const {
+  return options_.content_dir / "scenes" / (name + ".scene");
+}
+
 std::unique_ptr<Scene> Engine::build_scene(const std::string& name) {
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
     return nullptr;
   }
   std::vector<SceneError> errors;
-  auto file = options_.content_dir / "scenes" / (name + ".scene");
-  auto scene = build_scene_file(file, name, errors);
-  if (!errors.empty()) {
-    for (auto& e : errors) log_error("{}", e.text());
-    log_error("scene '{}' was not loaded", name);
-    return nullptr;
-  }
-  return scene;
+  auto scene = build_scene_file(scene_file(name), name, errors);
+  return without_errors(std::move(scene), errors, name);
+}
+
+void Engine::enter_loaded_scene(std::unique_ptr<Scene> scene) {
+  replace_scene(std::move(scene));
+  Assets::instance().release_unused();
 }
 
 bool Engine::start_scene(const std::string& name) {
   auto scene = build_scene(name);
   if (!scene) return false;
-  replace_scene(std::move(scene));
+  enter_loaded_scene(std::move(scene));
   return true;
 }
 
 void Engine::start_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move(scene)); }
+
+void Engine::cancel_async_load() {
+  if (pending_async_) pending_async_->cancelled = true;
+  pending_async_.reset();
+  if (async_loader_) {
+    async_loader_->cancel();
+    cancelled_loaders_.push_back(std::move(async_loader_));
+  }
+}
 
 void Engine::load_scene(const std::string& name) {
   if (!index_.contains(name)) {
@@ -420,8 +445,7 @@ void Engine::load_scene(const std::string& name) {
     return;
   }
   // The last request of a frame wins, and it cancels a pending asynchronous load.
-  if (pending_async_) pending_async_->cancelled = true;
-  pending_async_.reset();
+  cancel_async_load();
   pending_load_ = name;
 }
 
@@ -434,9 +458,10 @@ AsyncLoad Engine::load_scene_async(const std::string& name) {
     state->done = state->failed = true;
     return {state};
   }
-  if (pending_async_) pending_async_->cancelled = true;
+  cancel_async_load();
   pending_load_.reset();
   pending_async_ = state;
+  async_loader_ = std::make_unique<SceneLoader>(scene_file(name), name);
   return {state};
 }
 
@@ -479,21 +504,28 @@ void Engine::replace_scene(std::unique_ptr<Scene> next) {
 }
 
 void Engine::handle_scene_requests() {
+  // Cancelled loads are dropped here, on the main thread, once their workers are done.
+  std::erase_if(cancelled_loaders_, [](const auto& l) { return l->ready(); });
   if (pending_load_) {
     std::string name = *pending_load_;
     pending_load_.reset();
-    if (auto s = build_scene(name)) replace_scene(std::move(s));
+    if (auto s = build_scene(name)) enter_loaded_scene(std::move(s));
     return;
   }
-  if (pending_async_ && time_.frame > pending_async_->requested_frame) {
-    auto state = pending_async_;
-    pending_async_.reset();
-    if (auto s = build_scene(state->scene)) {
-      state->done = true;
-      replace_scene(std::move(s));
-    } else {
-      state->done = state->failed = true;
-    }
+  if (!pending_async_ || time_.frame <= pending_async_->requested_frame) return;
+  // At a fixed frame time the load completes at the same frame on every run, whatever the
+  // worker's pace: the main thread waits for it here. In real time the frames go on meanwhile.
+  if (options_.frame_time <= 0 && !async_loader_->ready()) return;
+  auto state = std::move(pending_async_);
+  auto loader = std::move(async_loader_);
+  std::vector<SceneError> errors;
+  auto scene = without_errors(loader->build(errors), errors, state->scene);
+  loader.reset();  // its hold on the decoded assets ends before the unused ones are released
+  if (scene) {
+    state->done = true;
+    enter_loaded_scene(std::move(scene));
+  } else {
+    state->done = state->failed = true;
   }
 }
 

@@ -36,6 +36,8 @@
 
 namespace hf {
 
+class SceneLoader;
+
 // What a module does in each phase of the frame. Every hook is optional.
 class EngineSystem {
  public:
@@ -113,7 +115,9 @@ class Engine {
   void start_scene(std::unique_ptr<Scene> scene);
   // Replaces the scene at the end of this frame; the rest of the calling step still runs.
   void load_scene(const std::string& name);
-  // The old scene keeps running; the new one replaces it at the end of the next frame.
+  // The old scene keeps running while a worker thread reads the new one; it replaces the old
+  // one at the end of the next frame (at a fixed frame time, waiting for the worker then), or
+  // at the end of the first frame after that in which the worker is done (in real time).
   AsyncLoad load_scene_async(const std::string& name);
   void quit();
   bool quit_requested() const { return quit_requested_; }
@@ -174,7 +178,11 @@ class Engine {
   void replace_scene(std::unique_ptr<Scene> next);
   void handle_scene_requests();
   void count_frame();
+  void cancel_async_load();
+  // Replaces the scene with a loaded one, then drops the cached assets nothing uses any more.
+  void enter_loaded_scene(std::unique_ptr<Scene> scene);
   std::unique_ptr<Scene> build_scene(const std::string& name);
+  std::filesystem::path scene_file(const std::string& name) const;
   static std::unique_ptr<GameObject> clone_tree(
       const GameObject& src, CloneMap& map,
       std::vector<std::pair<const Component*, Component*>>& pairs);
@@ -197,6 +205,8 @@ class Engine {
   std::vector<TimedDestroy> timed_destroys_;
   std::optional<std::string> pending_load_;
   std::shared_ptr<AsyncLoadState> pending_async_;
+  std::unique_ptr<SceneLoader> async_loader_;
+  std::vector<std::unique_ptr<SceneLoader>> cancelled_loaders_;  // until their workers finish
   bool quit_requested_ = false;
   double physics_accumulator_ = 0;
   Engine* previous_ = nullptr;

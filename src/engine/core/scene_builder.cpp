@@ -359,44 +359,50 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab(const YAML::Node& root) {
   return o;
 }
 
-std::unique_ptr<Scene> build_scene_text(const std::string& text, const std::string& name,
-                                        std::vector<SceneError>& errors) {
+std::unique_ptr<Scene> build_scene_doc(const YAML::Node& doc, const std::string& file_label,
+                                       const std::string& name, std::vector<SceneError>& errors) {
   auto scene = std::make_unique<Scene>(name);
-  YAML::Node doc;
-  try {
-    doc = YAML::Load(text);
-  } catch (const YAML::Exception& e) {
-    errors.push_back({name, e.mark.line + 1, e.msg});
-    return scene;
-  }
-  SceneBuilder b(name);
+  SceneBuilder b(file_label);
   b.build_scene(doc, *scene);
   errors.insert(errors.end(), b.errors().begin(), b.errors().end());
   return scene;
 }
 
-std::unique_ptr<Scene> build_scene_file(const std::filesystem::path& file, const std::string& name,
+std::unique_ptr<Scene> build_scene_text(const std::string& text, const std::string& name,
                                         std::vector<SceneError>& errors) {
+  YAML::Node doc;
+  try {
+    doc = YAML::Load(text);
+  } catch (const YAML::Exception& e) {
+    errors.push_back({name, e.mark.line + 1, e.msg});
+    return std::make_unique<Scene>(name);
+  }
+  return build_scene_doc(doc, name, name, errors);
+}
+
+bool read_scene_file(const std::filesystem::path& file, YAML::Node& doc,
+                     std::vector<SceneError>& errors) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     errors.push_back({file.string(), 0, "cannot read the scene file"});
-    return std::make_unique<Scene>(name);
+    return false;
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  auto scene = std::make_unique<Scene>(name);
-  YAML::Node doc;
-  std::string label = file.string();
   try {
     doc = YAML::Load(ss.str());
   } catch (const YAML::Exception& e) {
-    errors.push_back({label, e.mark.line + 1, e.msg});
-    return scene;
+    errors.push_back({file.string(), e.mark.line + 1, e.msg});
+    return false;
   }
-  SceneBuilder b(label);
-  b.build_scene(doc, *scene);
-  errors.insert(errors.end(), b.errors().begin(), b.errors().end());
-  return scene;
+  return true;
+}
+
+std::unique_ptr<Scene> build_scene_file(const std::filesystem::path& file, const std::string& name,
+                                        std::vector<SceneError>& errors) {
+  YAML::Node doc;
+  if (!read_scene_file(file, doc, errors)) return std::make_unique<Scene>(name);
+  return build_scene_doc(doc, file.string(), name, errors);
 }
 
 }  // namespace hf

@@ -69,5 +69,12 @@ std::unique_ptr<Scene> build_scene_file(const std::filesystem::path& file, const
                                         std::vector<SceneError>& errors);
 std::unique_ptr<Scene> build_scene_text(const std::string& text, const std::string& name,
                                         std::vector<SceneError>& errors);
+// The two halves of build_scene_file: reading and parsing (any thread; false, with the error,
+// when the file cannot be read or parsed), and building from what was parsed (errors name
+// `file_label`).
+bool read_scene_file(const std::filesystem::path& file, YAML::Node& doc,
+                     std::vector<SceneError>& errors);
+std::unique_ptr<Scene> build_scene_doc(const YAML::Node& doc, const std::string& file_label,
+                                       const std::string& name, std::vector<SceneError>& errors);
 
 }  // namespace hf

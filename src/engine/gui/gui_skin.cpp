@@ -53,7 +53,8 @@ GuiSkin make_default_skin() {
 }
 
 [[maybe_unused]] const bool registered = Assets::register_loader<GuiSkin>(
-    [](const std::filesystem::path& file, std::string& error) { return GuiSkin::load(file, error); });
+    [](const std::filesystem::path& file, std::string& error) { return GuiSkin::load(file, error); },
+    {".guiskin"});
 
 }  // namespace
 

@@ -210,6 +210,7 @@ static const bool material_loader = Assets::register_loader<Material>(
           }};
       read_material_keys(doc, *m, src);
       return error.empty() ? m : nullptr;
-    });
+    },
+    {".mat"});
 
 }  // namespace hf

@@ -131,6 +131,6 @@ std::shared_ptr<Mesh> load_obj(const std::filesystem::path& file, std::string& e
   return parse_obj(text.str(), file.string(), error);
 }
 
-static const bool obj_loader = Assets::register_loader<Mesh>(load_obj);
+static const bool obj_loader = Assets::register_loader<Mesh>(load_obj, {".obj"});
 
 }  // namespace hf

@@ -76,6 +76,7 @@ static const bool texture_loader = Assets::register_loader<Texture>(
       std::error_code ec;
       auto name = std::filesystem::relative(file, Assets::instance().root(), ec);
       return std::make_shared<Texture>(std::move(*image), ec ? file.string() : name.string());
-    });
+    },
+    {".png"});
 
 }  // namespace hf
