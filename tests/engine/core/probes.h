@@ -39,8 +39,15 @@ struct Linker : hf::Component {
   float speed = 1.5f;
   hf::Color tint;
   hf::EventList<float> on_hit;
+  float hit_amount = 0;
+  hf::Vec3 hit_at{};
   void Bump() { ++count; }
   void Add(float v) { count += static_cast<int>(v); }
+  void Hit(float amount, hf::Vec3 at) {
+    hit_amount += amount;
+    hit_at = at;
+  }
+  void Aim(hf::GameObject* at) { target = at; }
   static void describe(hf::Describe<Linker>& d) {
     d.field("target", &Linker::target);
     d.field("recorder", &Linker::recorder);
@@ -51,6 +58,8 @@ struct Linker : hf::Component {
     d.field("onHit", &Linker::on_hit);
     d.op("Bump", &Linker::Bump);
     d.op("Add", &Linker::Add);
+    d.op("Hit", &Linker::Hit);
+    d.op("Aim", &Linker::Aim);
   }
 };
 
