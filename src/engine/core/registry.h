@@ -9,10 +9,12 @@
 //     float speed = 1;
 //     hf::Ref<hf::AudioSource> creak;
 //     void opendoor();
+//     void knock(float strength, hf::Vec3 at);  // operations take up to two arguments
 //     static void describe(hf::Describe<Door>& d) {
 //       d.field("speed", &Door::speed);
 //       d.field("creak", &Door::creak);
 //       d.op("opendoor", &Door::opendoor);
+//       d.op("knock", &Door::knock);
 //     }
 //   };
 //   HF_COMPONENT(Door, "Door")                 // in door.cpp

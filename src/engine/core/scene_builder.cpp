@@ -17,12 +17,13 @@ std::string SceneError::text() const {
   return fmt::format("{}: {}", file, message);
 }
 
-SceneBuilder::SceneBuilder(std::string file_label) : file_(std::move(file_label)) {}
+SceneBuilder::SceneBuilder(std::string file_label)
+    : file_(&*file_labels_.insert(std::move(file_label)).first) {}
 
 void SceneBuilder::error(const YAML::Node& at, const std::string& message) {
   int line = at.Mark().line >= 0 ? at.Mark().line + 1 : 0;
   std::string text = context_.empty() ? message : context_ + ": " + message;
-  errors_.push_back(SceneError{file_, line, std::move(text)});
+  errors_.push_back(SceneError{*file_, line, std::move(text)});
 }
 
 void SceneBuilder::defer_reference(const YAML::Node& at, std::string path, AssignReference assign) {
@@ -31,7 +32,7 @@ void SceneBuilder::defer_reference(const YAML::Node& at, std::string path, Assig
     return;
   }
   SlotPath where = steps();
-  deferred_.push_back(Deferred{at, std::move(path), base_, context_, Ref<Component>(reading_component_),
+  deferred_.push_back(Deferred{at, file_, std::move(path), base_, context_, Ref<Component>(reading_component_),
                                reading_field_, {where.begin(), where.end()}, reading_,
                                std::move(assign)});
 }
@@ -207,9 +208,9 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
     return nullptr;
   }
   // The prefab's own contents: its errors name its own file, its paths start at its root.
-  std::string saved_file = file_;
+  const std::string* saved_file = file_;
   GameObject* saved_base = base_;
-  file_ = "content/" + path;
+  file_ = &*file_labels_.insert("content/" + path).first;
   base_ = nullptr;
   ++prefab_depth_;
   std::unique_ptr<GameObject> root = build_object(prefab->root, nullptr);
@@ -340,21 +341,23 @@ void SceneBuilder::resolve(Scene* scene) {
   // Resolving defers nothing new, but an assignment may report errors: work on the list taken.
   auto work = std::move(deferred_);
   deferred_.clear();
+  const std::string* file = file_;
   for (auto& d : work) {
     Component* owner = d.owner.get();
     if (!owner) continue;
-    if (!overridden_.empty())
-      if (auto o = overridden_.find(FieldKey{owner, d.field}); o != overridden_.end() && o->second != d.reading)
-        continue;
+    auto latest = overridden_.find(FieldKey{owner, d.field});
+    if (latest != overridden_.end() && latest->second != d.reading) continue;  // superseded
     void* slot = d.field->locate(*owner, d.steps);
     if (!slot) continue;
     context_ = d.context;
+    file_ = d.file;
     std::string problem;
     GameObject* target = resolve_path(d.base, scene, d.path, problem);
     if (target) problem = d.assign(*target, slot);
     if (!problem.empty()) error(d.at, problem);
   }
   context_.clear();
+  file_ = file;
   name_index_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/registry.h"
@@ -25,6 +26,8 @@ struct SceneError {
 class SceneBuilder final : public LoadContext {
  public:
   explicit SceneBuilder(std::string file_label);
+  SceneBuilder(const SceneBuilder&) = delete;
+  SceneBuilder& operator=(const SceneBuilder&) = delete;
 
   // A whole scene file ({objects: [...], settings: {...}}) into `scene`.
   void build_scene(const YAML::Node& doc, Scene& scene);
@@ -45,6 +48,7 @@ class SceneBuilder final : public LoadContext {
   // the steps inside it, and which reading of that field it came from.
   struct Deferred {
     YAML::Node at;
+    const std::string* file;  // where it was written: the scene's file or a prefab's
     std::string path;
     GameObject* base;  // nullptr: from the scene's roots
     std::string context;
@@ -86,7 +90,8 @@ class SceneBuilder final : public LoadContext {
                            std::string& problem);
   const NameIndex& names_under(GameObject* parent, Scene* scene);
 
-  std::string file_;
+  std::unordered_set<std::string> file_labels_;  // the files read so far, named once each
+  const std::string* file_;                      // the one being read
   std::string context_;  // "Menu/NewGame: Dead.Grob" while reading a field
   GameObject* base_ = nullptr;
   // The component field being read, and which reading of it this is.

@@ -31,10 +31,21 @@ struct Recorder : hf::Component {
   static void describe(hf::Describe<Recorder>& d) { d.field("label", &Recorder::label); }
 };
 
+// A record holding a reference, for lists of records.
+struct Link {
+  hf::Ref<hf::GameObject> to;
+  float weight = 1;
+  static void describe(hf::Describe<Link>& d) {
+    d.field("weight", &Link::weight);
+    d.field("to", &Link::to);
+  }
+};
+
 struct Linker : hf::Component {
   hf::Ref<hf::GameObject> target;
   hf::Ref<Recorder> recorder;
   std::vector<hf::Ref<hf::GameObject>> many;
+  std::vector<Link> links;
   int count = 0;
   float speed = 1.5f;
   hf::Color tint;
@@ -52,6 +63,7 @@ struct Linker : hf::Component {
     d.field("target", &Linker::target);
     d.field("recorder", &Linker::recorder);
     d.field("many", &Linker::many);
+    d.field("links", &Linker::links);
     d.field("count", &Linker::count);
     d.field("speed", &Linker::speed);
     d.field("tint", &Linker::tint);

@@ -21,6 +21,7 @@ TEST_F(CoreTest, AnOverriddenListHoldsOnlyTheOverridesTargets) {
     const char* override_fields;
     std::vector<const char*> many;  // "" for an empty slot
     std::vector<const char*> bumped;
+    std::vector<const char*> links = {"A", "B"};
   } cases[] = {
       {"many: [Rig/C, Rig/B, Rig/A, Rig/C, Rig/B, Rig/A, Rig/C]",
        {"C", "B", "A", "C", "B", "A", "C"},
@@ -31,6 +32,8 @@ TEST_F(CoreTest, AnOverriddenListHoldsOnlyTheOverridesTargets) {
        {"A", "B", "C"},
        {"C", "C", "B"}},
       {"onHit: [{target: Rig/C, call: Bump}]", {"A", "B", "C"}, {"C"}},
+      {"links: [{to: Rig/C}, {weight: 3}, {to: Rig/A}]", {"A", "B", "C"}, {"A", "B"}, {"C", "", "A"}},
+      {"links: [{weight: 3}]", {"A", "B", "C"}, {"A", "B"}, {""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.override_fields);
@@ -46,6 +49,9 @@ objects:
     ASSERT_EQ(l.many.size(), c.many.size());
     for (size_t i = 0; i < c.many.size(); ++i)
       EXPECT_EQ(l.many[i].get(), *c.many[i] ? &obj(std::string("Rig/") + c.many[i]) : nullptr) << i;
+    ASSERT_EQ(l.links.size(), c.links.size());
+    for (size_t i = 0; i < c.links.size(); ++i)
+      EXPECT_EQ(l.links[i].to.get(), *c.links[i] ? &obj(std::string("Rig/") + c.links[i]) : nullptr) << i;
     l.on_hit.raise(0);
     std::map<std::string, int> expected;
     for (const char* b : c.bumped) ++expected[b];
@@ -78,4 +84,14 @@ TEST(SceneErrors, AKeyWrittenTwiceInOneMapIsAnErrorAtItsSecondLine) {
     EXPECT_EQ(errors[0].line, c.line) << c.yaml;
     EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].message;
   }
+}
+
+// A reference inside a prefab is checked once every object exists, when the including file is
+// done; its error still names the prefab's file and line.
+TEST_F(CoreTest, APrefabsOwnBadReferenceIsReportedInThePrefabsFile) {
+  std::vector<hf::SceneError> errors;
+  hf::build_scene_text("objects:\n  - name: Before\n  - prefab: prefabs/bad_ref.prefab\n", "t.scene",
+                       errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text(), "content/prefabs/bad_ref.prefab:5: BadRef: Linker.target: no object 'Nowhere'");
 }
