@@ -163,7 +163,7 @@ void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n, bool
       continue;
     }
     if (key == "type") continue;
-    context_ = fmt::format("{}: {}.{}", object_context, info.name, key);
+    context_.assign(object_context).append(": ").append(info.name).append(".").append(key);
     if (key == "enabled") {
       bool e = true;
       if (!codec::read_scalar(it->second, e)) error(it->second, "expected true or false");
