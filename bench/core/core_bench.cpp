@@ -26,6 +26,12 @@ struct Busy : hf::Component {
 };
 HF_COMPONENT(Busy, "Busy")
 
+struct Pointer : hf::Component {
+  hf::Ref<hf::GameObject> target;
+  static void describe(hf::Describe<Pointer>& d) { d.field("target", &Pointer::target); }
+};
+HF_COMPONENT(Pointer, "Pointer")
+
 // Scenery: data and no per-frame hook, like most of a level.
 struct Still : hf::Component {
   float value = 0;
@@ -86,5 +92,29 @@ void Load5000ObjectScene(benchmark::State& state) {
   }
 }
 BENCHMARK(Load5000ObjectScene)->Unit(benchmark::kMillisecond);
+
+// Each object points at its neighbour, or at nothing: the difference is the cost of
+// resolving references, which should stay a small share of the load.
+std::string linked_scene_text(int objects, bool with_references) {
+  std::string s = "objects:\n";
+  for (int i = 0; i < objects; ++i)
+    s += with_references
+             ? fmt::format("  - name: O{}\n    components: [{{type: Pointer, target: O{}}}]\n", i,
+                           (i + 1) % objects)
+             : fmt::format("  - name: O{}\n    components: [{{type: Pointer}}]\n", i);
+  return s;
+}
+
+void Load16000Objects(benchmark::State& state) {
+  std::string text = linked_scene_text(16000, state.range(0) != 0);
+  for (auto _ : state) {
+    hf::Engine engine;
+    std::vector<hf::SceneError> errors;
+    engine.start_scene(hf::build_scene_text(text, "bench", errors));
+    if (!errors.empty()) state.SkipWithError(errors[0].text().c_str());
+    benchmark::DoNotOptimize(engine.scene().roots().size());
+  }
+}
+BENCHMARK(Load16000Objects)->ArgName("references")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -279,9 +279,9 @@ TEST_F(Volumes, UtilityTriggerRelaysEveryColliderWithoutUsingItselfUp) {
   auto& relay = *h.find("Volume")->get_component<game::Utility::Trigger>();
   std::string heard;
   int stays = 0;
-  relay.onEnter.add_listener([&](hf::Collider* c) { heard += "enter " + c->name() + ";"; });
-  relay.onStay.add_listener([&](hf::Collider*) { ++stays; });
-  relay.onExit.add_listener([&](hf::Collider* c) { heard += "exit " + c->name() + ";"; });
+  auto entering = relay.onEnter.add_listener([&](hf::Collider* c) { heard += "enter " + c->name() + ";"; });
+  auto staying = relay.onStay.add_listener([&](hf::Collider*) { ++stays; });
+  auto leaving = relay.onExit.add_listener([&](hf::Collider* c) { heard += "exit " + c->name() + ";"; });
   for (int visit = 0; visit < 2; ++visit) {
     enter("Stranger");
     h.frames(4);

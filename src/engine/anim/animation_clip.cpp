@@ -99,7 +99,7 @@ void read_event(const YAML::Node& en, AnimationClip& clip, const YamlErrorSink& 
     error(en["call"], "call: expected the name of an operation");
     return;
   }
-  if (en["arg"]) event.arg = codec::read_value(en["arg"]);
+  if (en["arg"]) event.arg = codec::read_value(en["arg"], error);
   clip.events.push_back(std::move(event));
 }
 

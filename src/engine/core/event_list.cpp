@@ -9,34 +9,43 @@ namespace hf {
 void invoke_persistent_call(const PersistentCall& call, const Value& event_arg) {
   GameObject* o = call.object.get();
   if (!o) return;  // the target is gone: nothing to call
-  const Value& arg = call.pass_event_argument ? event_arg : call.arg;
+  std::span<const Value> args = call.args;
+  if (call.pass_event_argument)
+    args = event_arg.empty() ? std::span<const Value>{} : std::span<const Value>(&event_arg, 1);
   if (call.component_type.empty()) {
     if (has_object_operation(call.op)) {
-      invoke_object_operation(*o, call.op, arg);
+      if (args.size() > 1)
+        log_warning("'{}' on '{}' takes one argument at most", call.op, o->name());
+      else
+        invoke_object_operation(*o, call.op, args.empty() ? Value() : args[0]);
       return;
     }
     std::vector<Ref<Component>> comps;
     for (auto& c : o->components()) comps.emplace_back(c.get());
     for (auto& r : comps)
       if (Component* c = r.get(); c && c->type_info() && c->type_info()->op(call.op))
-        invoke_operation(*c, call.op, arg);
+        invoke_operation_with(*c, call.op, args);
     return;
   }
   for (auto& c : o->components())
     if (c->type_name() == call.component_type) {
-      invoke_operation(*c, call.op, arg);
+      invoke_operation_with(*c, call.op, args);
       return;
     }
 }
 
 namespace codec {
 
-Value read_value(const YAML::Node& n) {
+Value read_value(const YAML::Node& n, const ValueErrorSink& error) {
   if (n.IsSequence() && n.size() == 3) {
     float f[3];
     if (read_floats(n, f, 3, 3)) return Value(Vec3{f[0], f[1], f[2]});
   }
-  if (!n.IsScalar()) return {};
+  if (n.IsNull()) return {};
+  if (!n.IsScalar()) {
+    error(n, "expected an argument: true or false, a number, text or a vector [x, y, z]");
+    return {};
+  }
   bool b;
   int i;
   double d;
@@ -47,18 +56,46 @@ Value read_value(const YAML::Node& n) {
 }
 
 namespace {
-bool object_offers(GameObject& o, const std::string& type, const std::string& op) {
-  if (type.empty() && has_object_operation(op)) return true;
+Value read_value(const YAML::Node& n, LoadContext& ctx) {
+  return read_value(n, [&ctx](const YAML::Node& at, const std::string& m) { ctx.error(at, m); });
+}
+
+std::string show_arguments(std::span<const Value> args) {
+  if (args.empty()) return "no argument";
+  std::string out;
+  for (auto& a : args) out += (out.empty() ? "" : ", ") + a.describe();
+  return out;
+}
+
+std::string show_parameters(const OpInfo& op) {
+  if (op.parameters.empty()) return "no argument";
+  std::string out;
+  for (auto& p : op.parameters) out += (out.empty() ? "" : " and ") + p;
+  return out;
+}
+
+// "" when `o` offers the call's operation to these arguments; else what is wrong.
+std::string check_call(GameObject& o, const PersistentCall& call, std::span<const Value> args,
+                       const std::string& where) {
+  std::string target = where + (call.component_type.empty() ? "" : "#" + call.component_type);
+  if (call.component_type.empty() && has_object_operation(call.op))
+    return args.size() > 1 ? fmt::format("'{}' takes one argument at most", call.op) : "";
+  const OpInfo* offered = nullptr;
   for (auto& c : o.components()) {
-    if (!type.empty() && c->type_name() != type) continue;
-    if (c->type_info() && c->type_info()->op(op)) return true;
+    if (!call.component_type.empty() && c->type_name() != call.component_type) continue;
+    const OpInfo* op = c->type_info() ? c->type_info()->op(call.op) : nullptr;
+    if (!op) continue;
+    if (!op->fits(args))
+      return fmt::format("{} on '{}' takes {}, given {}", call.op, target, show_parameters(*op),
+                         show_arguments(args));
+    offered = op;
   }
-  return false;
+  return offered ? "" : fmt::format("'{}' has no operation '{}'", target, call.op);
 }
 }  // namespace
 
 void read_persistent_calls(const YAML::Node& n, std::vector<PersistentCall>& calls,
-                           LoadContext& ctx) {
+                           const Value& event_kind, LoadContext& ctx) {
   calls.clear();
   if (n.IsNull()) return;
   if (!n.IsSequence()) {
@@ -73,26 +110,35 @@ void read_persistent_calls(const YAML::Node& n, std::vector<PersistentCall>& cal
       ctx.error(item, "a call needs 'target' and 'call'");
       continue;
     }
+    KeySet seen;
+    int argument_keys = 0;
     for (auto it = item.begin(); it != item.end(); ++it) {
       std::string key = it->first.as<std::string>();
-      if (key != "target" && key != "call" && key != "arg" && key != "pass")
+      if (!seen.first_time(it->first, key, ctx)) continue;
+      if (key == "arg" || key == "args" || key == "pass") ++argument_keys;
+      else if (key != "target" && key != "call")
         ctx.error(it->first, fmt::format("unknown key '{}' in a call", key));
     }
+    if (argument_keys > 1) ctx.error(item, "a call takes one of 'arg', 'args' and 'pass'");
     auto [path, type] = split_reference(node_text(item["target"]));
     call.component_type = type;
     call.op = node_text(item["call"]);
-    if (item["arg"]) call.arg = read_value(item["arg"]);
-    if (item["pass"]) read_scalar(item["pass"], call.pass_event_argument);
-    PersistentCall* out = &call;
-    YAML::Node at = item;
-    LoadContext* c = &ctx;
-    std::string where = path;
-    ctx.defer_reference(item["target"], path, [out, at, c, where](GameObject& o) {
-      out->object = Ref<GameObject>(&o);
-      if (!object_offers(o, out->component_type, out->op))
-        c->error(at, fmt::format("'{}{}{}' has no operation '{}'", where,
-                                 out->component_type.empty() ? "" : "#", out->component_type,
-                                 out->op));
+    if (auto a = item["arg"]; a && !a.IsNull()) call.args = {read_value(a, ctx)};
+    if (auto a = item["args"]) {
+      if (!a.IsSequence() || a.size() != 2)
+        ctx.error(a, "args: expected two values [first, second] (one is written 'arg')");
+      else
+        call.args = {read_value(a[0], ctx), read_value(a[1], ctx)};
+    }
+    if (auto p = item["pass"]; p && !read_scalar(p, call.pass_event_argument))
+      ctx.error(p, "pass: expected true or false");
+    LoadContext::Step step(ctx, i);
+    ctx.defer<PersistentCall>(item["target"], path, [where = path, passed = event_kind](GameObject& o, PersistentCall& out) {
+      out.object = Ref<GameObject>(&o);
+      std::span<const Value> args = out.args;
+      if (out.pass_event_argument)
+        args = passed.empty() ? std::span<const Value>{} : std::span<const Value>(&passed, 1);
+      return check_call(o, out, args, where);
     });
   }
 }
@@ -105,10 +151,13 @@ void copy_persistent_calls(const std::vector<PersistentCall>& s, std::vector<Per
 
 std::string show_persistent_calls(const std::vector<PersistentCall>& calls) {
   std::string out = "[";
-  for (size_t i = 0; i < calls.size(); ++i)
+  for (size_t i = 0; i < calls.size(); ++i) {
+    std::string args;
+    for (auto& a : calls[i].args) args += (args.empty() ? "" : ", ") + a.describe();
     out += fmt::format("{}{}{}{}.{}({})", i ? ", " : "", show_object(calls[i].object.get()),
                        calls[i].component_type.empty() ? "" : "#", calls[i].component_type,
-                       calls[i].op, calls[i].arg.describe());
+                       calls[i].op, calls[i].pass_event_argument ? "event" : args);
+  }
   return out + "]";
 }
 

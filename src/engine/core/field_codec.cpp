@@ -1,5 +1,8 @@
 #include "engine/core/field_codec.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -72,6 +75,18 @@ std::string show_floats(const float* v, size_t count) {
 
 void unknown_field(const YAML::Node& at, const std::string& name, LoadContext& ctx) {
   ctx.error(at, fmt::format("unknown field '{}'", name));
+}
+
+bool KeySet::insert(const std::string& key) {
+  if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return false;
+  keys_.push_back(key);
+  return true;
+}
+
+bool KeySet::first_time(const YAML::Node& key_node, const std::string& key, LoadContext& ctx) {
+  if (insert(key)) return true;
+  ctx.error(key_node, fmt::format("'{}' is written twice", key));
+  return false;
 }
 
 std::pair<std::string, std::string> split_reference(const std::string& text) {

@@ -9,6 +9,7 @@
 //   component references as "Menu/NewGame#TextMesh" (or a path: the first of that type).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <concepts>
 #include <string>
 #include <type_traits>
@@ -165,10 +166,16 @@ struct FieldCodec<std::vector<T>> {
       ctx.error(n, "expected a list");
       return;
     }
-    // Sized first: deferred references point into the elements.
     v.clear();
     v.resize(n.size());
-    for (size_t i = 0; i < n.size(); ++i) FieldCodec<T>::read(n[i], v[i], ctx);
+    for (size_t i = 0; i < n.size(); ++i) {
+      LoadContext::Step step(ctx, i);
+      FieldCodec<T>::read(n[i], v[i], ctx);
+    }
+  }
+  static void* locate(std::vector<T>& v, SlotPath path) {
+    if (path.empty()) return &v;
+    return path[0] < v.size() ? locate_slot(v[path[0]], path.subspan(1)) : nullptr;
   }
   static void copy(const std::vector<T>& s, std::vector<T>& d, const CloneMap& m) {
     d.clear();
@@ -188,7 +195,18 @@ concept Record = Describable<R> && !std::is_base_of_v<Component, R>;
 
 namespace codec {
 void unknown_field(const YAML::Node& at, const std::string& name, LoadContext& ctx);
-}
+
+// The keys met so far in one map: a key written twice is an error at its second place, and
+// that second value is not read.
+class KeySet {
+ public:
+  bool first_time(const YAML::Node& key_node, const std::string& key, LoadContext& ctx);
+  bool insert(const std::string& key);  // false when met already
+
+ private:
+  std::vector<std::string> keys_;
+};
+}  // namespace codec
 
 template <Record R>
 struct FieldCodec<R> {
@@ -206,17 +224,24 @@ struct FieldCodec<R> {
       ctx.error(n, "expected a record (a map of fields)");
       return;
     }
+    codec::KeySet seen;
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
-      bool found = false;
-      for (auto& f : fields().fields)
-        if (f.name == key) {
-          f.read(v, it->second, ctx);
-          found = true;
-          break;
-        }
-      if (!found) codec::unknown_field(it->first, key, ctx);
+      if (!seen.first_time(it->first, key, ctx)) continue;
+      const auto& all = fields().fields;
+      auto f = std::find_if(all.begin(), all.end(), [&](auto& x) { return x.name == key; });
+      if (f == all.end()) {
+        codec::unknown_field(it->first, key, ctx);
+        continue;
+      }
+      LoadContext::Step step(ctx, static_cast<size_t>(f - all.begin()));
+      f->read(v, it->second, ctx);
     }
+  }
+  static void* locate(R& v, SlotPath path) {
+    if (path.empty()) return &v;
+    return path[0] < fields().fields.size() ? fields().fields[path[0]].locate(v, path.subspan(1))
+                                            : nullptr;
   }
   static void copy(const R& s, R& d, const CloneMap& m) {
     for (auto& f : fields().fields) f.copy(s, d, m);
@@ -265,25 +290,27 @@ void FieldCodec<Ref<T>>::read(const YAML::Node& n, Ref<T>& v, LoadContext& ctx) 
   }
   auto [path, type] = codec::split_reference(n.as<std::string>());
   if (path.empty() && type.empty()) return;
-  Ref<T>* out = &v;
-  YAML::Node at = n;
-  LoadContext* c = &ctx;
-  ctx.defer_reference(n, path, [out, type, at, c, path](GameObject& o) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-      *out = Ref<GameObject>(&o);
-    } else if constexpr (std::is_same_v<T, Transform>) {
-      *out = Ref<Transform>(&o.transform());
-    } else {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    ctx.defer<Ref<T>>(n, std::move(path), [](GameObject& o, Ref<T>& out) {
+      out = Ref<GameObject>(&o);
+      return std::string();
+    });
+  } else if constexpr (std::is_same_v<T, Transform>) {
+    ctx.defer<Ref<T>>(n, std::move(path), [](GameObject& o, Ref<T>& out) {
+      out = Ref<Transform>(&o.transform());
+      return std::string();
+    });
+  } else {
+    ctx.defer<Ref<T>>(n, path, [type, path](GameObject& o, Ref<T>& out) -> std::string {
       Component* comp = codec::find_component_for(
           o, type, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
-      if (!comp) {
-        c->error(at, fmt::format("'{}' has no component {}", path,
-                                 type.empty() ? "of the expected type" : type));
-        return;
-      }
-      *out = Ref<T>(dynamic_cast<T*>(comp));
-    }
-  });
+      if (!comp)
+        return fmt::format("'{}' has no component {}", path,
+                           type.empty() ? "of the expected type" : type);
+      out = Ref<T>(dynamic_cast<T*>(comp));
+      return {};
+    });
+  }
 }
 
 template <class T>

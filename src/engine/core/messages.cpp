@@ -8,7 +8,11 @@
 namespace hf {
 
 namespace {
-bool deliver(GameObject& target, std::string_view name, const Value& arg) {
+std::span<const Value> one(const Value& arg) {
+  return arg.empty() ? std::span<const Value>{} : std::span<const Value>(&arg, 1);
+}
+
+bool deliver(GameObject& target, std::string_view name, std::span<const Value> args) {
   if (!target.active_in_hierarchy()) return false;
   bool received = false;
   // A receiver may add components; walk a snapshot.
@@ -18,27 +22,38 @@ bool deliver(GameObject& target, std::string_view name, const Value& arg) {
     Component* c = r.get();
     if (!c || !c->type_info() || !c->type_info()->op(name)) continue;
     received = true;
-    invoke_operation(*c, name, arg);
+    invoke_operation_with(*c, name, args);
   }
   return received;
 }
 
 void broadcast_into(GameObject& o, std::string_view name, const Value& arg, bool& received) {
-  received |= deliver(o, name, arg);
+  received |= deliver(o, name, one(arg));
   std::vector<Ref<GameObject>> kids;
   for (auto& ch : o.children()) kids.emplace_back(ch.get());
   for (auto& k : kids)
     if (k) broadcast_into(*k, name, arg, received);
 }
+
+bool send(GameObject& target, std::string_view name, std::span<const Value> args,
+          Receiver receiver) {
+  if (name.empty()) return false;
+  bool received = deliver(target, name, args);
+  if (!received && receiver == Receiver::required)
+    log_error("message '{}' to '{}' has no receiver", name, target.name());
+  return received;
+}
 }  // namespace
 
 bool send_message(GameObject& target, std::string_view name, const Value& arg,
                   Receiver receiver) {
-  if (name.empty()) return false;
-  bool received = deliver(target, name, arg);
-  if (!received && receiver == Receiver::required)
-    log_error("message '{}' to '{}' has no receiver", name, target.name());
-  return received;
+  return send(target, name, one(arg), receiver);
+}
+
+bool send_message(GameObject& target, std::string_view name, const Value& first,
+                  const Value& second, Receiver receiver) {
+  const Value args[] = {first, second};
+  return send(target, name, args, receiver);
 }
 
 bool broadcast_message(GameObject& target, std::string_view name, const Value& arg,

@@ -1,6 +1,7 @@
 #pragma once
 // Messages by name: every component of the target offering an operation of that name is
 // called. Inactive objects receive nothing; disabled components still do.
+#include <span>
 #include <string_view>
 
 #include "engine/core/value.h"
@@ -15,6 +16,9 @@ enum class Receiver { optional, required };
 // logged as an error. An empty name does nothing.
 bool send_message(GameObject& target, std::string_view name, const Value& arg = {},
                   Receiver receiver = Receiver::optional);
+// With two arguments, for operations that take two.
+bool send_message(GameObject& target, std::string_view name, const Value& first,
+                  const Value& second, Receiver receiver = Receiver::optional);
 // The same to the target and all its descendants.
 bool broadcast_message(GameObject& target, std::string_view name, const Value& arg = {},
                        Receiver receiver = Receiver::optional);

@@ -55,16 +55,31 @@ std::vector<const TypeInfo*> Registry::all() const {
   return out;
 }
 
-bool invoke_operation(Component& target, std::string_view op, const Value& arg) {
+bool invoke_operation_with(Component& target, std::string_view op, std::span<const Value> args) {
   const TypeInfo* t = target.type_info();
   if (!t) return false;
   const OpInfo* o = t->op(op);
   if (!o) return false;
-  if (!o->call(target, arg)) {
-    log_warning("'{}' on '{}': argument {} does not fit", op, target.name(), arg.describe());
+  if (!o->call(target, args)) {
+    std::string given;
+    for (auto& a : args) given += (given.empty() ? "" : ", ") + a.describe();
+    log_warning("'{}' on '{}': argument{} {} {} not fit", op, target.name(),
+                args.size() > 1 ? "s" : "", given.empty() ? "(none)" : given,
+                args.size() > 1 ? "do" : "does");
     return false;
   }
   return true;
+}
+
+bool invoke_operation(Component& target, std::string_view op, const Value& arg) {
+  return invoke_operation_with(target, op,
+                               arg.empty() ? std::span<const Value>{} : std::span<const Value>(&arg, 1));
+}
+
+bool invoke_operation(Component& target, std::string_view op, const Value& first,
+                      const Value& second) {
+  const Value args[] = {first, second};
+  return invoke_operation_with(target, op, args);
 }
 
 // Every object has a transform; it is registered so that copies and the inspector know it.
@@ -89,7 +104,8 @@ static const bool transform_registered = [] {
         Vec3 p = t.local_position(), e = t.local_euler_angles(), s = t.local_scale();
         return fmt::format("pos ({:.2f}, {:.2f}, {:.2f}) rot ({:.1f}, {:.1f}, {:.1f}) scale ({:.2f}, {:.2f}, {:.2f})",
                            p.x, p.y, p.z, e.x, e.y, e.z, s.x, s.y, s.z);
-      }});
+      },
+      [](Component&, SlotPath) -> void* { return nullptr; }});
   Registry::instance().add(std::move(info));
   return true;
 }();

@@ -9,20 +9,25 @@
 //     float speed = 1;
 //     hf::Ref<hf::AudioSource> creak;
 //     void opendoor();
+//     void knock(float strength, hf::Vec3 at);  // operations take up to two arguments
 //     static void describe(hf::Describe<Door>& d) {
 //       d.field("speed", &Door::speed);
 //       d.field("creak", &Door::creak);
 //       d.op("opendoor", &Door::opendoor);
+//       d.op("knock", &Door::knock);
 //     }
 //   };
 //   HF_COMPONENT(Door, "Door")                 // in door.cpp
 //   HF_COMPONENT_FAMILY(Load, "Load0", "Load1") // one class under several names
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -36,19 +41,56 @@ namespace hf {
 
 class GameObject;
 
+// Where a value sits inside the field being read: list positions and record fields, outermost
+// first. A deferred reference finds its slot again by this path, never by address, because
+// reading the same list again moves its elements.
+using SlotPath = std::span<const std::uint32_t>;
+
 // What reading a field can ask of the file being loaded.
 class LoadContext {
  public:
   virtual ~LoadContext() = default;
   // Reports `message` against the line of `at` and the field being read.
   virtual void error(const YAML::Node& at, const std::string& message) = 0;
-  // Object paths resolve once every object of the file exists. `assign` receives the
-  // object at `path`, or is not called when the path names nothing (an error is reported).
-  virtual void defer_reference(const YAML::Node& at, std::string path,
-                               std::function<void(GameObject&)> assign) = 0;
+  // Object paths resolve once every object of the file exists. `assign` then receives the
+  // object at `path` and the reference's slot, found again from the component, its field and
+  // the steps entered (see Step) when it was deferred; its type is the one the reader
+  // deferred (see defer). It returns "" or what is wrong, reported at `at`. It is not called
+  // when the path names nothing (an error is reported) or when the field was read again
+  // since (the later reading wins).
+  using AssignReference = std::function<std::string(GameObject& target, void* slot)>;
+  virtual void defer_reference(const YAML::Node& at, std::string path, AssignReference assign) = 0;
   // Loads an asset of `type` by its path under content/; nullptr (and an error) if missing.
   virtual std::shared_ptr<void> load_asset(std::type_index type, const std::string& path,
                                            const YAML::Node& at) = 0;
+
+  // defer_reference for a reader whose slot is an S.
+  template <class S, class F>
+  void defer(const YAML::Node& at, std::string path, F assign) {
+    defer_reference(at, std::move(path), [assign = std::move(assign)](GameObject& o, void* slot) {
+      return assign(o, *static_cast<S*>(slot));
+    });
+  }
+
+  // Readers of lists and records enter each element or field they read, by its position.
+  class Step {
+   public:
+    Step(LoadContext& ctx, size_t index) : ctx_(ctx) {
+      ctx_.steps_.push_back(static_cast<std::uint32_t>(index));
+    }
+    ~Step() { ctx_.steps_.pop_back(); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    LoadContext& ctx_;
+  };
+
+ protected:
+  SlotPath steps() const { return steps_; }
+
+ private:
+  std::vector<std::uint32_t> steps_;
 };
 
 // Maps the objects and components of a copied tree to their copies.
@@ -75,21 +117,58 @@ concept Codable = requires(const YAML::Node& n, T& v, const T& cv, LoadContext& 
   { FieldCodec<T>::show(cv) } -> std::convertible_to<std::string>;
 };
 
+// The slot at `path` inside `v`, or nullptr when the path no longer leads anywhere. Codecs of
+// values that hold others (lists, records, event lists) define `locate`; any other value is
+// a slot of its own.
+template <class T>
+void* locate_slot(T& v, SlotPath path) {
+  if constexpr (requires { FieldCodec<T>::locate(v, path); })
+    return FieldCodec<T>::locate(v, path);
+  else
+    return path.empty() ? &v : nullptr;
+}
+
 template <class T>
 struct FieldT {
   std::string name;
   std::function<void(T&, const YAML::Node&, LoadContext&)> read;
   std::function<void(const T&, T&, const CloneMap&)> copy;
   std::function<std::string(const T&)> show;
+  std::function<void*(T&, SlotPath)> locate;
 };
 
+// An operation takes none, one or two arguments. One without any ignores what it is given;
+// one with parameters takes exactly as many arguments, each readable as its parameter.
 struct OpInfo {
   std::string name;
-  bool takes_argument = false;
-  std::string argument_kind;
-  // Returns false when the argument does not fit the operation.
-  std::function<bool(Component&, const Value&)> call;
+  std::vector<std::string> parameters;  // what each takes, in words ("a number")
+  std::function<bool(std::span<const Value>)> fits;
+  // Returns false, calling nothing, when the arguments do not fit.
+  std::function<bool(Component&, std::span<const Value>)> call;
 };
+
+namespace detail {
+template <class A>
+std::string parameter_kind() {
+  if constexpr (std::is_same_v<A, bool>) return "true or false";
+  else if constexpr (std::is_arithmetic_v<A>) return "a number";
+  else if constexpr (std::is_same_v<A, std::string>) return "text";
+  else if constexpr (std::is_same_v<A, Vec3>) return "a vector [x, y, z]";
+  else if constexpr (std::is_same_v<A, GameObject*> || std::is_same_v<A, Ref<GameObject>>)
+    return "an object";
+  else return "a value";
+}
+
+template <class... A, size_t... I>
+bool read_arguments(std::span<const Value> args, std::tuple<A...>& out, std::index_sequence<I...>) {
+  if constexpr (sizeof...(A) == 0) return true;
+  else return args.size() == sizeof...(A) && (args[I].get(std::get<I>(out)) && ...);
+}
+template <class... A>
+bool read_arguments(std::span<const Value> args, std::tuple<A...>& out) {
+  return read_arguments(args, out, std::index_sequence_for<A...>{});
+}
+}  // namespace detail
 
 template <class T>
 class Describe {
@@ -106,26 +185,24 @@ class Describe {
         [member](const T& src, T& dst, const CloneMap& m) {
           FieldCodec<M>::copy(src.*member, dst.*member, m);
         },
-        [member](const T& obj) { return std::string(FieldCodec<M>::show(obj.*member)); }});
+        [member](const T& obj) { return std::string(FieldCodec<M>::show(obj.*member)); },
+        [member](T& obj, SlotPath path) { return locate_slot(obj.*member, path); }});
   }
 
-  template <class C, class R>
-  void op(std::string name, R (C::*method)()) {
-    ops.push_back(OpInfo{std::move(name), false, "",
-                         [method](Component& c, const Value&) {
-                           (static_cast<T&>(c).*method)();
-                           return true;
-                         }});
-  }
-
-  template <class C, class R, class A>
-  void op(std::string name, R (C::*method)(A)) {
-    using Arg = std::remove_cvref_t<A>;
-    ops.push_back(OpInfo{std::move(name), true, typeid(Arg).name(),
-                         [method](Component& c, const Value& v) {
-                           Arg a{};
-                           if (!v.get(a)) return false;
-                           (static_cast<T&>(c).*method)(a);
+  template <class C, class R, class... A>
+    requires(sizeof...(A) <= 2)
+  void op(std::string name, R (C::*method)(A...)) {
+    using Args = std::tuple<std::remove_cvref_t<A>...>;
+    ops.push_back(OpInfo{std::move(name),
+                         {detail::parameter_kind<std::remove_cvref_t<A>>()...},
+                         [](std::span<const Value> v) {
+                           Args a{};
+                           return detail::read_arguments(v, a);
+                         },
+                         [method](Component& c, std::span<const Value> v) {
+                           Args a{};
+                           if (!detail::read_arguments(v, a)) return false;
+                           std::apply([&](auto&... x) { (static_cast<T&>(c).*method)(x...); }, a);
                            return true;
                          }});
   }
@@ -142,6 +219,7 @@ struct FieldInfo {
   std::function<void(Component&, const YAML::Node&, LoadContext&)> read;
   std::function<void(const Component&, Component&, const CloneMap&)> copy;
   std::function<std::string(const Component&)> show;
+  std::function<void*(Component&, SlotPath)> locate;
 };
 
 struct TypeInfo {
@@ -188,7 +266,8 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
           [cp = f.copy](const Component& s, Component& d2, const CloneMap& m) {
             cp(static_cast<const T&>(s), static_cast<T&>(d2), m);
           },
-          [sh = f.show](const Component& c) { return sh(static_cast<const T&>(c)); }});
+          [sh = f.show](const Component& c) { return sh(static_cast<const T&>(c)); },
+          [lo = f.locate](Component& c, SlotPath path) { return lo(static_cast<T&>(c), path); }});
     info->ops = std::move(d.ops);
   }
   return info;
@@ -206,9 +285,14 @@ bool register_component_family(std::initializer_list<const char*> names) {
   return true;
 }
 
-// Calls `op` on `target` if its type offers it. False when it has no such operation or the
-// argument does not fit (a warning is logged for the latter).
+// Calls `op` on `target` if its type offers it, with one argument (an empty Value is none)
+// or two. False when it has no such operation or the arguments do not fit (a warning is
+// logged for the latter).
 bool invoke_operation(Component& target, std::string_view op, const Value& arg);
+bool invoke_operation(Component& target, std::string_view op, const Value& first,
+                      const Value& second);
+// The same with the arguments in a list (none, one or two).
+bool invoke_operation_with(Component& target, std::string_view op, std::span<const Value> args);
 
 }  // namespace hf
 

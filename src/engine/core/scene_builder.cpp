@@ -17,17 +17,24 @@ std::string SceneError::text() const {
   return fmt::format("{}: {}", file, message);
 }
 
-SceneBuilder::SceneBuilder(std::string file_label) : file_(std::move(file_label)) {}
+SceneBuilder::SceneBuilder(std::string file_label)
+    : file_(&*file_labels_.insert(std::move(file_label)).first) {}
 
 void SceneBuilder::error(const YAML::Node& at, const std::string& message) {
   int line = at.Mark().line >= 0 ? at.Mark().line + 1 : 0;
   std::string text = context_.empty() ? message : context_ + ": " + message;
-  errors_.push_back(SceneError{file_, line, std::move(text)});
+  errors_.push_back(SceneError{*file_, line, std::move(text)});
 }
 
-void SceneBuilder::defer_reference(const YAML::Node& at, std::string path,
-                                   std::function<void(GameObject&)> assign) {
-  deferred_.push_back(Deferred{at, std::move(path), base_, context_, std::move(assign)});
+void SceneBuilder::defer_reference(const YAML::Node& at, std::string path, AssignReference assign) {
+  if (!reading_component_) {
+    error(at, "a reference can only be written in a component's field");
+    return;
+  }
+  SlotPath where = steps();
+  deferred_.push_back(Deferred{at, file_, std::move(path), base_, context_, Ref<Component>(reading_component_),
+                               reading_field_, {where.begin(), where.end()}, reading_,
+                               std::move(assign)});
 }
 
 std::shared_ptr<void> SceneBuilder::load_asset(std::type_index type, const std::string& path,
@@ -58,8 +65,10 @@ std::unique_ptr<GameObject> SceneBuilder::build_object(const YAML::Node& n, Game
     return nullptr;
   }
   if (n["prefab"]) return build_prefab_instance(n, base);
+  codec::KeySet seen;
   for (auto it = n.begin(); it != n.end(); ++it) {
     std::string k = it->first.as<std::string>();
+    if (!seen.first_time(it->first, k, *this)) continue;
     if (!is_one_of(k, object_keys)) error(it->first, fmt::format("unknown object key '{}'", k));
   }
   auto o = std::make_unique<GameObject>(n["name"] ? n["name"].as<std::string>() : "GameObject");
@@ -138,17 +147,23 @@ void SceneBuilder::add_components(GameObject& o, const YAML::Node& list, GameObj
       continue;
     }
     Component& c = o.add_component(info->create());
-    read_component_fields(c, cn);
+    read_component_fields(c, cn, false);
   }
 }
 
-void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n) {
+void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n, bool again) {
   const TypeInfo& info = *c.type_info();
   std::string object_context = codec::show_object(&c.object());
+  codec::KeySet seen;
   for (auto it = n.begin(); it != n.end(); ++it) {
     std::string key = it->first.as<std::string>();
+    if (!seen.insert(key)) {
+      context_ = object_context;
+      error(it->first, fmt::format("{}: '{}' is written twice", info.name, key));
+      continue;
+    }
     if (key == "type") continue;
-    context_ = fmt::format("{}: {}.{}", object_context, info.name, key);
+    context_.assign(object_context).append(": ").append(info.name).append(".").append(key);
     if (key == "enabled") {
       bool e = true;
       if (!codec::read_scalar(it->second, e)) error(it->second, "expected true or false");
@@ -161,15 +176,24 @@ void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n) {
       error(it->first, fmt::format("{} has no field '{}'", info.name, key));
       continue;
     }
+    // A later reading of the field (a prefab's override) supersedes this one's references.
+    reading_component_ = &c;
+    reading_field_ = f;
+    reading_ = ++readings_;
+    if (again) overridden_[FieldKey{&c, f}] = reading_;
     f->read(c, it->second, *this);
+    reading_component_ = nullptr;
+    reading_field_ = nullptr;
   }
   context_ = object_context;
 }
 
 std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node& n,
                                                                 GameObject* base) {
+  codec::KeySet seen;
   for (auto it = n.begin(); it != n.end(); ++it) {
     std::string k = it->first.as<std::string>();
+    if (!seen.first_time(it->first, k, *this)) continue;
     if (!is_one_of(k, prefab_keys)) error(it->first, fmt::format("unknown prefab key '{}'", k));
   }
   std::string path = codec::node_text(n["prefab"]);
@@ -184,9 +208,9 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
     return nullptr;
   }
   // The prefab's own contents: its errors name its own file, its paths start at its root.
-  std::string saved_file = file_;
+  const std::string* saved_file = file_;
   GameObject* saved_base = base_;
-  file_ = "content/" + path;
+  file_ = &*file_labels_.insert("content/" + path).first;
   base_ = nullptr;
   ++prefab_depth_;
   std::unique_ptr<GameObject> root = build_object(prefab->root, nullptr);
@@ -203,14 +227,16 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
   auto target_of = [&](const YAML::Node& key, std::string& type) -> GameObject* {
     auto [p, t] = codec::split_reference(key.as<std::string>());
     type = t;
-    GameObject* target = find_from(root.get(), nullptr, p.empty() ? "." : p);
+    GameObject* target = find_from(root.get(), p.empty() ? "." : p);
     if (!target) error(key, fmt::format("prefab '{}' has no object '{}'", path, p));
     return target;
   };
   if (auto ov = n["overrides"]) {
+    codec::KeySet overridden;
     if (!ov.IsMap()) error(ov, "overrides: expected a map of \"path#Type\": {fields}");
     else
       for (auto it = ov.begin(); it != ov.end(); ++it) {
+        if (!overridden.first_time(it->first, it->first.as<std::string>(), *this)) continue;
         std::string type;
         GameObject* target = target_of(it->first, type);
         if (!target) continue;
@@ -226,13 +252,15 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
                                        target->name(), path, type));
           continue;
         }
-        read_component_fields(*comp, it->second);
+        read_component_fields(*comp, it->second, true);
       }
   }
   if (auto add = n["add"]) {
+    codec::KeySet added;
     if (!add.IsMap()) error(add, "add: expected a map of path: {components, children}");
     else
       for (auto it = add.begin(); it != add.end(); ++it) {
+        if (!added.first_time(it->first, it->first.as<std::string>(), *this)) continue;
         std::string type;
         GameObject* target = target_of(it->first, type);
         if (!target) continue;
@@ -252,68 +280,85 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
   return root;
 }
 
-GameObject* SceneBuilder::find_from(GameObject* base, Scene* scene, const std::string& path) const {
-  if (base) {
-    if (path.empty() || path == ".") return base;
-    GameObject* o = base;
-    std::string_view rest = path;
-    while (o && !rest.empty()) {
-      size_t s = rest.find('/');
-      o = o->find_child(rest.substr(0, s));
-      rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
-    }
-    return o;
+// Inside a prefab being built, from its root: the first child of each name.
+GameObject* SceneBuilder::find_from(GameObject* base, const std::string& path) const {
+  if (path.empty() || path == ".") return base;
+  GameObject* o = base;
+  std::string_view rest = path;
+  while (o && !rest.empty()) {
+    size_t s = rest.find('/');
+    o = o->find_child(rest.substr(0, s));
+    rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
   }
-  return scene ? scene->find_path(path) : nullptr;
+  return o;
 }
 
-namespace {
-size_t count_named(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view name) {
-  size_t n = 0;
-  for (auto& o : list) n += o->name() == name;
-  return n;
+const SceneBuilder::NameIndex& SceneBuilder::names_under(GameObject* parent, Scene* scene) {
+  auto [it, fresh] = name_index_.try_emplace(parent);
+  if (fresh) {
+    const auto& list = parent ? parent->children() : scene->roots();
+    it->second.reserve(list.size());
+    for (auto& o : list) {
+      NameEntry& e = it->second[o->name()];
+      if (!e.first) e.first = o.get();
+      ++e.count;
+    }
+  }
+  return it->second;
 }
-}  // namespace
 
 // A reference path must name one object: with two siblings of the same name on its way, which
 // one it reaches depends on their order in the file, and a later edit silently retargets it.
-std::string SceneBuilder::ambiguous_step(GameObject* base, Scene* scene, const std::string& path) const {
-  if (path.empty() || path == ".") return {};
+GameObject* SceneBuilder::resolve_path(GameObject* base, Scene* scene, const std::string& path,
+                                       std::string& problem) {
+  if (base && (path.empty() || path == ".")) return base;
+  auto missing = [&] {
+    problem = fmt::format("no object '{}'", path);
+    return nullptr;
+  };
+  if (!base && (!scene || path.empty())) return missing();
+  GameObject* at = base;
   std::string_view rest = path;
-  const GameObject* at = base;
   while (!rest.empty()) {
     size_t s = rest.find('/');
     std::string_view name = rest.substr(0, s);
-    const auto* list = at ? &at->children() : scene ? &scene->roots() : nullptr;
-    if (!list) return {};
-    if (count_named(*list, name) > 1)
-      return fmt::format("'{}' is ambiguous: more than one object named '{}' {}", path, name,
-                         at ? fmt::format("under '{}'", at->name()) : std::string("at the top of the scene"));
-    at = at ? at->find_child(name) : scene->find_path(name);
-    if (!at) return {};
+    const NameIndex& names = names_under(at, scene);
+    auto found = names.find(name);
+    if (found == names.end()) return missing();
+    if (found->second.count > 1) {
+      problem = fmt::format("'{}' is ambiguous: more than one object named '{}' {}", path, name,
+                            at ? fmt::format("under '{}'", at->name())
+                               : std::string("at the top of the scene"));
+      return nullptr;
+    }
+    at = found->second.first;
     rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
   }
-  return {};
+  return at;
 }
 
 void SceneBuilder::resolve(Scene* scene) {
-  // Resolving may defer nothing new, but copy in case an assignment reports errors.
+  // Resolving defers nothing new, but an assignment may report errors: work on the list taken.
   auto work = std::move(deferred_);
   deferred_.clear();
+  const std::string* file = file_;
   for (auto& d : work) {
+    Component* owner = d.owner.get();
+    if (!owner) continue;
+    auto latest = overridden_.find(FieldKey{owner, d.field});
+    if (latest != overridden_.end() && latest->second != d.reading) continue;  // superseded
+    void* slot = d.field->locate(*owner, d.steps);
+    if (!slot) continue;
     context_ = d.context;
-    GameObject* target = find_from(d.base, scene, d.path);
-    if (!target) {
-      error(d.at, fmt::format("no object '{}'", d.path));
-      continue;
-    }
-    if (std::string problem = ambiguous_step(d.base, scene, d.path); !problem.empty()) {
-      error(d.at, problem);
-      continue;
-    }
-    d.assign(*target);
+    file_ = d.file;
+    std::string problem;
+    GameObject* target = resolve_path(d.base, scene, d.path, problem);
+    if (target) problem = d.assign(*target, slot);
+    if (!problem.empty()) error(d.at, problem);
   }
   context_.clear();
+  file_ = file;
+  name_index_.clear();
 }
 
 void SceneBuilder::build_scene(const YAML::Node& doc, Scene& scene) {

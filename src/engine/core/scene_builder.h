@@ -3,7 +3,12 @@
 // against the registry. Errors name the file, the line and the field at fault.
 #include <filesystem>
 #include <memory>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/registry.h"
@@ -21,6 +26,8 @@ struct SceneError {
 class SceneBuilder final : public LoadContext {
  public:
   explicit SceneBuilder(std::string file_label);
+  SceneBuilder(const SceneBuilder&) = delete;
+  SceneBuilder& operator=(const SceneBuilder&) = delete;
 
   // A whole scene file ({objects: [...], settings: {...}}) into `scene`.
   void build_scene(const YAML::Node& doc, Scene& scene);
@@ -32,33 +39,70 @@ class SceneBuilder final : public LoadContext {
 
   // LoadContext
   void error(const YAML::Node& at, const std::string& message) override;
-  void defer_reference(const YAML::Node& at, std::string path,
-                       std::function<void(GameObject&)> assign) override;
+  void defer_reference(const YAML::Node& at, std::string path, AssignReference assign) override;
   std::shared_ptr<void> load_asset(std::type_index type, const std::string& path,
                                    const YAML::Node& at) override;
 
  private:
+  // A reference found again at resolution by where it was read: the component, its field,
+  // the steps inside it, and which reading of that field it came from.
   struct Deferred {
     YAML::Node at;
+    const std::string* file;  // where it was written: the scene's file or a prefab's
     std::string path;
     GameObject* base;  // nullptr: from the scene's roots
     std::string context;
-    std::function<void(GameObject&)> assign;
+    Ref<Component> owner;
+    const FieldInfo* field;
+    std::vector<std::uint32_t> steps;
+    std::uint64_t reading;
+    AssignReference assign;
   };
+  // The children of one parent (the scene's roots for nullptr) by name: the first of each
+  // name and how many share it.
+  struct NameEntry {
+    GameObject* first = nullptr;
+    size_t count = 0;
+  };
+  using NameIndex = std::unordered_map<std::string_view, NameEntry>;
+  struct FieldKey {
+    const Component* component;
+    const FieldInfo* field;
+    bool operator==(const FieldKey&) const = default;
+  };
+  struct FieldKeyHash {
+    size_t operator()(const FieldKey& k) const {
+      return std::hash<const void*>()(k.component) * 31 + std::hash<const void*>()(k.field);
+    }
+  };
+
   std::unique_ptr<GameObject> build_object(const YAML::Node& n, GameObject* base);
   std::unique_ptr<GameObject> build_prefab_instance(const YAML::Node& n, GameObject* base);
   void apply_object_keys(GameObject& o, const YAML::Node& n, bool allow_structure,
                          GameObject* base);
   void add_components(GameObject& o, const YAML::Node& list, GameObject* base);
-  void read_component_fields(Component& c, const YAML::Node& n);
+  // `again`: an override of fields the component may have read already.
+  void read_component_fields(Component& c, const YAML::Node& n, bool again);
   void resolve(Scene* scene);
-  GameObject* find_from(GameObject* base, Scene* scene, const std::string& path) const;
-  std::string ambiguous_step(GameObject* base, Scene* scene, const std::string& path) const;
+  GameObject* find_from(GameObject* base, const std::string& path) const;
+  // The object at `path` through the name index, or nullptr with `problem` saying why.
+  GameObject* resolve_path(GameObject* base, Scene* scene, const std::string& path,
+                           std::string& problem);
+  const NameIndex& names_under(GameObject* parent, Scene* scene);
 
-  std::string file_;
+  std::unordered_set<std::string> file_labels_;  // the files read so far, named once each
+  const std::string* file_;                      // the one being read
   std::string context_;  // "Menu/NewGame: Dead.Grob" while reading a field
   GameObject* base_ = nullptr;
-  std::vector<Deferred> deferred_;
+  // The component field being read, and which reading of it this is.
+  Component* reading_component_ = nullptr;
+  const FieldInfo* reading_field_ = nullptr;
+  std::uint64_t reading_ = 0;
+  std::uint64_t readings_ = 0;
+  // The latest reading of each field an override has read again; earlier ones are superseded.
+  std::unordered_map<FieldKey, std::uint64_t, FieldKeyHash> overridden_;
+  std::deque<Deferred> deferred_;  // a deque: growing it moves nothing
+  std::unordered_map<const GameObject*, NameIndex> name_index_;  // built while resolving
   std::vector<SceneError> errors_;
   int prefab_depth_ = 0;
 };

@@ -34,7 +34,11 @@ struct Value {
 
 template <class T>
 bool Value::get(T& out) const {
-  if (auto* p = std::get_if<T>(&data)) {
+  if constexpr (std::is_same_v<T, GameObject*>) {
+    auto* r = std::get_if<Ref<GameObject>>(&data);
+    if (r) out = r->get();
+    return r != nullptr;
+  } else if (auto* p = std::get_if<T>(&data)) {
     out = *p;
     return true;
   }
@@ -47,12 +51,6 @@ bool Value::get(T& out) const {
   if constexpr (std::is_same_v<T, int>) {
     if (auto* f = std::get_if<float>(&data)) {
       out = static_cast<int>(*f);
-      return true;
-    }
-  }
-  if constexpr (std::is_same_v<T, GameObject*>) {
-    if (auto* r = std::get_if<Ref<GameObject>>(&data)) {
-      out = r->get();
       return true;
     }
   }

@@ -22,7 +22,7 @@ class SkinReader final : public LoadContext {
     errors_ += fmt::format("{}{}:{}: {}{}", errors_.empty() ? "" : "\n", file_,
                            at.Mark().line + 1, key_.empty() ? "" : key_ + ": ", message);
   }
-  void defer_reference(const YAML::Node& at, std::string, std::function<void(GameObject&)>) override {
+  void defer_reference(const YAML::Node& at, std::string, AssignReference) override {
     error(at, "a skin cannot refer to scene objects");
   }
   std::shared_ptr<void> load_asset(std::type_index, const std::string&, const YAML::Node& at) override {

@@ -25,7 +25,7 @@ class EditContext final : public LoadContext {
   void error(const YAML::Node&, const std::string& message) override {
     if (error_text.empty()) error_text = message;
   }
-  void defer_reference(const YAML::Node&, std::string, std::function<void(GameObject&)>) override {
+  void defer_reference(const YAML::Node&, std::string, AssignReference) override {
     error_text = "references cannot be changed here";
   }
   std::shared_ptr<void> load_asset(std::type_index type, const std::string& path, const YAML::Node&) override {

@@ -66,7 +66,7 @@ class SourceContext final : public LoadContext {
  public:
   explicit SourceContext(const MaterialSource& src) : src_(src) {}
   void error(const YAML::Node& at, const std::string& message) override { src_.error(at, message); }
-  void defer_reference(const YAML::Node& at, std::string, std::function<void(GameObject&)>) override {
+  void defer_reference(const YAML::Node& at, std::string, AssignReference) override {
     src_.error(at, "a material cannot refer to scene objects");
   }
   std::shared_ptr<void> load_asset(std::type_index, const std::string&, const YAML::Node& at) override {

@@ -50,11 +50,11 @@ TEST_F(MessagingTest, EventListsCallSceneEntriesThenListenersAndSurviveRemovalWh
   hf::EventList<float> list;
   std::vector<std::string> order;
   hf::EventList<float>::ListenerId second = 0;
-  list.add_listener([&](float) {
+  list.add_listener(comp<Linker>("A"), [&](float) {
     order.push_back("first");
     list.remove_listener(second);  // removing while raising is safe
   });
-  second = list.add_listener([&](float) { order.push_back("second"); });
+  second = list.add_listener(comp<Linker>("A"), [&](float) { order.push_back("second"); });
   hf::PersistentCall call;
   call.object = hf::Ref<hf::GameObject>(&obj("A/B"));
   call.op = "Add";

@@ -17,7 +17,7 @@ TEST(PlayerDamageHandler, HealthFallsWithEachBlowAndDeathIsRaisedOnce) {
   auto& health = w.comp<hf::PlayerDamageHandler>("Player");
   EXPECT_EQ(health.health, 100);
   int deaths = 0;
-  health.onDeath.add_listener([&] { ++deaths; });
+  auto counting = health.onDeath.add_listener([&] { ++deaths; });
 
   hf::DamageInfo claw{.amount = 60, .source = hf::Ref<hf::Transform>(&w.obj("Floor").transform()),
                       .kind = hf::DamageKind::melee};

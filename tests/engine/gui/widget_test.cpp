@@ -54,7 +54,7 @@ class Widgets : public GuiTest {
 };
 
 TEST_F(Widgets, AClickRaisesTheScenesCallsThenTheListenersAddedInCode) {
-  record().on_click.add_listener([&] { journal().push_back("listener"); });
+  auto listening = record().on_click.add_listener([&] { journal().push_back("listener"); });
   mouse_click({150, 80});  // on the caption, which belongs to the button
   EXPECT_EQ(journal(), (Journal{"Log", "listener"}));
   journal().clear();
@@ -79,12 +79,12 @@ TEST_F(Widgets, OnlyAPressAndLetGoOverTheButtonClicksIt) {
 
 TEST_F(Widgets, ListenersMayRemoveThemselvesWhileTheClickIsRaised) {
   UIButton& b = record();
-  EventList<>::ListenerId once = 0;
+  ListenerToken once;
   once = b.on_click.add_listener([&] {
     journal().push_back("once");
-    b.on_click.remove_listener(once);
+    once.reset();
   });
-  b.on_click.add_listener([&] { journal().push_back("always"); });
+  auto always = b.on_click.add_listener([&] { journal().push_back("always"); });
   mouse_click({20, 20});
   mouse_click({20, 20});
   EXPECT_EQ(journal(), (Journal{"Log", "once", "always", "Log", "always"}));
@@ -125,7 +125,7 @@ TEST_F(Widgets, SlidersStayInTheirRangeAndFollowTheDrag) {
   UISlider& s = comp<UISlider>("Hud/Slider");
   EXPECT_FLOAT_EQ(s.value(), 20);  // the scene's 50 starts at the top of the range
   std::vector<float> changes;
-  s.on_value_changed.add_listener([&](float v) { changes.push_back(v); });
+  auto listening = s.on_value_changed.add_listener([&](float v) { changes.push_back(v); });
   s.set_value(5);
   EXPECT_FLOAT_EQ(s.value(), 10);
   s.set_value(10);  // no change, no event
