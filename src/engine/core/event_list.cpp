@@ -56,7 +56,7 @@ Value read_value(const YAML::Node& n, const ValueErrorSink& error) {
 }
 
 namespace {
-Value read_value(const YAML::Node& n, LoadContext& ctx) {
+Value read_argument(const YAML::Node& n, LoadContext& ctx) {
   return read_value(n, [&ctx](const YAML::Node& at, const std::string& m) { ctx.error(at, m); });
 }
 
@@ -123,12 +123,12 @@ void read_persistent_calls(const YAML::Node& n, std::vector<PersistentCall>& cal
     auto [path, type] = split_reference(node_text(item["target"]));
     call.component_type = type;
     call.op = node_text(item["call"]);
-    if (auto a = item["arg"]; a && !a.IsNull()) call.args = {read_value(a, ctx)};
+    if (auto a = item["arg"]; a && !a.IsNull()) call.args = {read_argument(a, ctx)};
     if (auto a = item["args"]) {
       if (!a.IsSequence() || a.size() != 2)
         ctx.error(a, "args: expected two values [first, second] (one is written 'arg')");
       else
-        call.args = {read_value(a[0], ctx), read_value(a[1], ctx)};
+        call.args = {read_argument(a[0], ctx), read_argument(a[1], ctx)};
     }
     if (auto p = item["pass"]; p && !read_scalar(p, call.pass_event_argument))
       ctx.error(p, "pass: expected true or false");
