@@ -47,7 +47,10 @@ hf::Sequence Look::gaze() {
 void Look::test_gaze() {
   if (!m_camera) return;
   InteractiveItem* hit_item = nullptr;
-  if (auto hit = hf::raycast(m_camera->position(), m_camera->forward(), distanceOfSight, rayMask))
+  // Trigger volumes are seen through unless they are items themselves, so an item standing
+  // inside a volume can still be looked at.
+  auto solid_or_item = [](const hf::Collider& c) { return !c.is_trigger() || registered(&c); };
+  if (auto hit = hf::raycast(m_camera->position(), m_camera->forward(), distanceOfSight, rayMask, solid_or_item))
     hit_item = registered(hit->collider);
   InteractiveItem* selected = selectedItem.get();
   if (hit_item) {

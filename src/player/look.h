@@ -2,7 +2,8 @@
 // The gaze: twice a second a ray from the view along its forward direction; an interactive
 // item under it is activated when the player is within its reach, and undone when the gaze
 // leaves it. The ray sees the layers of `rayMask` (the player prefab leaves out the player's
-// own body). The registry of items (by collider) is shared for the whole run.
+// own body) and passes through trigger volumes that are not items. The registry of items (by
+// collider) is shared for the whole run.
 #include <map>
 
 #include "engine/core/registry.h"

@@ -118,6 +118,39 @@ TEST_F(Gaze, LookingAwayUndoesAndLookingBackActivatesAgain) {
 }
 
 // A capsule 0.3 m round with FPSInteraction, and a crate 1.2 m ahead of it or under it.
+// A trigger volume on a layer the gaze sees (as a sensor room is, when nobody moved it to
+// Ignore Raycast) does not hide the item standing in it; a volume that is an item itself is
+// looked at like any other.
+TEST(GazeThroughVolumes, AnItemInsideAVolumeIsSeenAndAVolumeItemIsAnItem) {
+  Harness h;
+  h.start_text(R"(
+objects:
+  - name: Eye
+    components: [{type: Look, m_camera: Eye}]
+  - name: Room
+    position: [0, 0, 3]
+    components: [{type: BoxCollider, size: [4, 4, 4], isTrigger: true}]
+  - name: Key
+    position: [0, 0, 3]
+    components:
+      - {type: BoxCollider, size: [0.3, 0.3, 0.3]}
+      - {type: InteractiveItem, actionType: [Enable, EveryTime], selfDestroy: false, activateDistance: 5, enable: [LampKey]}
+  - name: Mist
+    position: [5, 0, 0]
+    components:
+      - {type: BoxCollider, size: [1, 1, 1], isTrigger: true}
+      - {type: InteractiveItem, actionType: [Enable, EveryTime], selfDestroy: false, activateDistance: 8, enable: [LampMist]}
+  - {name: LampKey, active: false}
+  - {name: LampMist, active: false}
+)");
+  h.run(0.75);  // the gaze tests at 0 and 0.5 s
+  EXPECT_TRUE(h.find("LampKey")->active_self());
+
+  h.find("Eye")->transform().look_at({5, 0, 0});
+  h.run(0.5);
+  EXPECT_TRUE(h.find("LampMist")->active_self());
+}
+
 TEST(Pushing, OnlyLooseBodiesRunIntoSidewaysArePushed) {
   struct Case {
     const char* what;

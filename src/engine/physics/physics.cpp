@@ -13,6 +13,11 @@ std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float max_distance, L
   return PhysicsSystem::current().raycast(origin, direction, max_distance, mask, triggers);
 }
 
+std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
+                              const ColliderTest& accept) {
+  return PhysicsSystem::current().raycast(origin, direction, max_distance, mask, QueryTriggers::hit, &accept);
+}
+
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask, QueryTriggers triggers) {
   return PhysicsSystem::current().raycast(from, to - from, glm::distance(from, to), mask, triggers);
 }

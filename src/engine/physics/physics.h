@@ -9,6 +9,7 @@
 // - A sphere sweep that starts overlapping a blocker is blocked at distance 0.
 // - Trigger volumes are hit unless QueryTriggers::ignore is asked for: scenes keep large
 //   sensor volumes on the Ignore Raycast layer so that they do not block the gaze.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct RayHit {
 std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float max_distance,
                               LayerMask mask = kDefaultQueryMask,
                               QueryTriggers triggers = QueryTriggers::hit);
+// The nearest hit among the colliders `accept` takes (for example solid things and only those
+// trigger volumes a script cares about); the rest are seen through.
+using ColliderTest = std::function<bool(const Collider&)>;
+std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
+                              const ColliderTest& accept);
 // The first thing between `from` and `to`.
 std::optional<RayHit> linecast(Vec3 from, Vec3 to, LayerMask mask = kDefaultQueryMask,
                                QueryTriggers triggers = QueryTriggers::hit);

@@ -413,13 +413,17 @@ constexpr float kFarthest = 100000;
 }  // namespace
 
 std::optional<RayHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float max_distance,
-                                             LayerMask mask, QueryTriggers triggers) {
+                                             LayerMask mask, QueryTriggers triggers,
+                                             const ColliderTest* accept) {
   if (!(max_distance > 0) || glm::length(direction) < 1e-8f) return std::nullopt;
   sync_for_query();
   float reach = std::min(max_distance, kFarthest);
   Vec3 d = glm::normalize(direction);
   std::vector<Collider*> skip = inside(origin);
-  auto hit = world_->ray(origin, origin + d * reach, query_filter(mask, triggers, skip));
+  detail::ColliderFilter base = query_filter(mask, triggers, skip);
+  auto hit = world_->ray(origin, origin + d * reach, [&](const Collider& c) {
+    return base(c) && (!accept || (*accept)(c));
+  });
   if (!hit) return std::nullopt;
   return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
 }

@@ -47,8 +47,9 @@ class PhysicsSystem final : public EngineSystem {
   bool layers_collide(int a, int b) const;
   void ignore_collision(Collider& a, Collider& b, bool ignore);
 
+  // `accept`, when given, further narrows what the ray may hit.
   std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float max_distance, LayerMask mask,
-                                QueryTriggers triggers);
+                                QueryTriggers triggers, const ColliderTest* accept = nullptr);
   std::optional<RayHit> spherecast(Vec3 origin, float radius, Vec3 direction, float max_distance,
                                    LayerMask mask, QueryTriggers triggers);
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, LayerMask mask,
