@@ -50,14 +50,15 @@ void GameObject::set_active(bool active) {
 }
 
 void GameObject::set_active_recursively(bool active) {
-  bool was = active_in_hierarchy();
-  std::function<void(GameObject&)> set = [&](GameObject& o) {
-    o.active_ = active;
-    for (auto& c : o.children_) set(*c);
-  };
-  set(*this);
-  if (scene_) scene_->structure_changed();
-  propagate_activation(was);
+  // Top-down through set_active, so each flag that changes runs the lifecycle as one
+  // set_active would, and an object that already has the flag is left alone. A hook may
+  // re-parent or destroy children meanwhile: walk handles.
+  set_active(active);
+  std::vector<Ref<GameObject>> kids;
+  for (auto& c : children_) kids.emplace_back(c.get());
+  for (auto& k : kids)
+    if (GameObject* child = k.get(); child && child->parent_ == this)
+      child->set_active_recursively(active);
 }
 
 void GameObject::propagate_activation(bool was_active) {

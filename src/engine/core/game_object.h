@@ -32,6 +32,7 @@ class GameObject final : public Object {
   // handlers of the newly active subtree at once; deactivation runs disable handlers and
   // ends the subtree's sequences.
   void set_active(bool active);
+  // This object, then each descendant, set_active(active) in scene order.
   void set_active_recursively(bool active);
 
   Transform& transform() const { return *transform_; }
