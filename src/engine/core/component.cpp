@@ -40,7 +40,7 @@ SequenceHandle Component::start_sequence(Sequence sequence) {
 
 SequenceHandle Component::start_sequence(std::string name, Sequence sequence) {
   Scene* s = object_->scene();
-  if (!s || !s->live() || !object_->active_in_hierarchy()) {
+  if (!s || !s->live() || !object_->active_in_hierarchy() || object_->going()) {
     log_warning("'{}' on inactive '{}' cannot start a sequence", type_name(), object_->name());
     return {};
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -90,6 +91,7 @@ EngineSystem& Engine::add_system(std::unique_ptr<EngineSystem> system) {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::activate_component(Component& c) {
+  if (c.object_->going()) return;  // what is being torn down never wakes again
   if (!c.created_) {
     c.created_ = true;
     c.on_create();
@@ -98,7 +100,7 @@ void Engine::activate_component(Component& c) {
 }
 
 void Engine::enable_component(Component& c) {
-  if (c.live_ || c.destroying_) return;
+  if (c.live_ || c.destroying_ || c.object_->going()) return;
   if (!c.created_) {
     c.created_ = true;
     c.on_create();
@@ -290,20 +292,59 @@ void Engine::destroy(Component& component) {
   pending_component_destroys_.emplace_back(&component);
 }
 
-void Engine::teardown_component(Component& c) {
-  disable_component(c);
-  scheduler_.stop_all(c);
-  scheduler_.drop_calls(c);
-  if (c.created_ && !c.destroying_) {
-    c.destroying_ = true;
-    c.on_destroy();
+// Teardown, the same for a destroyed object and a replaced scene: every enabled component
+// of what goes is disabled, then their sequences end, then every created one hears
+// on_destroy, then their delayed calls are dropped; each pass in scene order. The passes walk
+// snapshots, so hooks may change the hierarchy: what they move or create under something
+// going is torn down with it, what they move out of it still goes, and nothing of it wakes
+// again (it is marked as going first).
+void Engine::tear_down_components(const std::vector<Ref<Component>>& components) {
+  for (auto& r : components)
+    if (Component* c = r.get()) disable_component(*c);
+  std::unordered_set<const Component*> owners;
+  for (auto& r : components)
+    if (Component* c = r.get()) owners.insert(c);
+  scheduler_.stop_all(owners);
+  for (auto& r : components) {
+    Component* c = r.get();
+    if (!c || c->destroying_) continue;
+    c->destroying_ = true;
+    if (c->created_) c->on_destroy();
   }
-  c.destroying_ = true;
+  scheduler_.drop_calls(owners);
 }
 
-void Engine::teardown_object(GameObject& o) {
-  for (auto& ch : o.children()) teardown_object(*ch);
-  for (auto& c : o.components()) teardown_component(*c);
+void Engine::tear_down(GameObject* root) {
+  std::vector<Ref<GameObject>> torn;
+  for (;;) {
+    std::vector<Ref<GameObject>> batch;
+    auto gather = [&](auto& self, GameObject& o) -> void {
+      if (!o.tearing_down_) {
+        o.tearing_down_ = true;
+        batch.emplace_back(&o);
+      }
+      for (auto& ch : o.children()) self(self, *ch);
+    };
+    if (root)
+      gather(gather, *root);
+    else
+      for (auto& r : scene_->roots()) gather(gather, *r);
+    for (auto& t : torn)  // also what was moved out, and anything put under it since
+      if (GameObject* o = t.get()) gather(gather, *o);
+    if (batch.empty()) break;
+    std::vector<Ref<Component>> components;
+    for (auto& r : batch)
+      if (GameObject* o = r.get())
+        for (auto& c : o->components()) components.emplace_back(c.get());
+    tear_down_components(components);
+    torn.insert(torn.end(), batch.begin(), batch.end());
+  }
+  if (!root) return;  // the scene owns the rest
+  for (auto& t : torn)
+    if (GameObject* o = t.get(); o && !(o->parent() && o->parent()->tearing_down_)) {
+      std::unique_ptr<GameObject> gone = o->detach();
+      gone.reset();
+    }
 }
 
 void Engine::process_destroys() {
@@ -323,7 +364,7 @@ void Engine::process_destroys() {
     for (auto& r : batch) {
       Component* c = r.get();
       if (!c) continue;
-      teardown_component(*c);
+      tear_down_components({Ref<Component>(c)});
       auto& list = c->object().components_;
       GameObject& owner = c->object();
       list.erase(std::remove_if(list.begin(), list.end(),
@@ -337,10 +378,7 @@ void Engine::process_destroys() {
     pending_destroys_.clear();
     for (auto& r : batch) {
       GameObject* o = r.get();
-      if (!o) continue;
-      teardown_object(*o);
-      std::unique_ptr<GameObject> gone = o->detach();
-      gone.reset();
+      if (o) tear_down(o);
     }
   }
 }
@@ -410,6 +448,10 @@ bool Engine::start_scene(const std::string& name) {
 void Engine::start_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move(scene)); }
 
 void Engine::load_scene(const std::string& name) {
+  if (replacing_scene_) {
+    log_warning("load of '{}' asked for while the old scene is torn down: ignored", name);
+    return;
+  }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
     return;
@@ -424,6 +466,11 @@ AsyncLoad Engine::load_scene_async(const std::string& name) {
   auto state = std::make_shared<AsyncLoadState>();
   state->scene = name;
   state->requested_frame = time_.frame;
+  if (replacing_scene_) {
+    log_warning("load of '{}' asked for while the old scene is torn down: ignored", name);
+    state->done = state->failed = true;
+    return {state};
+  }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
     state->done = state->failed = true;
@@ -441,24 +488,17 @@ void Engine::replace_scene(std::unique_ptr<Scene> next) {
   if (scene_) {
     Scene& old = *scene_;
     for (auto& s : systems_) s->scene_unloading(old);
-    // Disable everything, then destroy everything, in scene order.
-    old.for_each_object([&](GameObject& o) {
-      for (auto& c : o.components()) disable_component(*c);
-    });
-    old.for_each_object([&](GameObject& o) {
-      for (auto& c : o.components())
-        if (c->created_ && !c->destroying_) {
-          c->destroying_ = true;
-          c->on_destroy();
-        }
-    });
+    // Nothing of the old scene wakes from here on, and no load it asks for is taken.
+    old.live_ = false;
+    replacing_scene_ = true;
+    tear_down(nullptr);
+    replacing_scene_ = false;
     scheduler_.stop_everything();
     scheduler_.drop_all_calls();
     pending_starts_.clear();
     pending_destroys_.clear();
     pending_component_destroys_.clear();
     timed_destroys_.clear();
-    old.live_ = false;
     scene_.reset();
   }
   if (!next) return;

@@ -163,8 +163,9 @@ class Engine {
   template <class F>
   void for_active_components(F&& f);
   void process_destroys();
-  void teardown_object(GameObject& o);
-  void teardown_component(Component& c);
+  // The one way anything leaves the engine: `root`'s subtree, or the whole scene when null.
+  void tear_down(GameObject* root);
+  void tear_down_components(const std::vector<Ref<Component>>& components);
   void replace_scene(std::unique_ptr<Scene> next);
   void handle_scene_requests();
   std::unique_ptr<Scene> build_scene(const std::string& name);
@@ -190,6 +191,7 @@ class Engine {
   std::optional<std::string> pending_load_;
   std::shared_ptr<AsyncLoadState> pending_async_;
   bool quit_requested_ = false;
+  bool replacing_scene_ = false;  // the old scene's teardown is running
   double physics_accumulator_ = 0;
   Engine* previous_ = nullptr;
 };

@@ -35,6 +35,12 @@ bool GameObject::active_in_hierarchy() const {
   return true;
 }
 
+bool GameObject::going() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->tearing_down_) return true;
+  return false;
+}
+
 GameObject* GameObject::find_child(std::string_view name) const {
   for (auto& c : children_)
     if (c->name_ == name) return c.get();

@@ -41,6 +41,8 @@ class GameObject final : public Object {
   GameObject* find_child(std::string_view name) const;  // a direct child
   Scene* scene() const { return scene_; }
   bool destroy_requested() const { return destroy_requested_; }
+  // Being torn down (destroyed, or its scene replaced), itself or through an ancestor.
+  bool going() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
@@ -80,6 +82,7 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool active_ = true;
   bool destroy_requested_ = false;
+  bool tearing_down_ = false;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;

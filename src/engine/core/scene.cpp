@@ -50,9 +50,9 @@ GameObject* Scene::find_path(std::string_view path) const {
 }
 
 namespace {
-void walk(GameObject& o, const std::function<void(GameObject&)>& f) {
-  f(o);
-  for (auto& c : o.children()) walk(*c, f);
+void collect(GameObject& o, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(&o);
+  for (auto& c : o.children()) collect(*c, out);
 }
 void collect_active(GameObject& o, std::vector<Component*>& out) {
   if (!o.active_self()) return;
@@ -62,7 +62,10 @@ void collect_active(GameObject& o, std::vector<Component*>& out) {
 }  // namespace
 
 void Scene::for_each_object(const std::function<void(GameObject&)>& f) const {
-  for (auto& r : roots_) walk(*r, f);
+  std::vector<Ref<GameObject>> all;
+  for (auto& r : roots_) collect(*r, all);
+  for (auto& r : all)
+    if (GameObject* o = r.get()) f(*o);
 }
 
 const std::vector<Component*>& Scene::active_components() {

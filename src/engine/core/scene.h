@@ -32,7 +32,8 @@ class Scene {
   // True while this is the engine's running scene: lifecycle hooks run only then.
   bool live() const { return live_; }
 
-  // Every object in scene order. The callback may not add or remove objects.
+  // Every object in scene order, from a snapshot: the callback may change the hierarchy;
+  // what it removes is skipped and what it adds is not visited.
   void for_each_object(const std::function<void(GameObject&)>& f) const;
   // Components of active objects, in scene order, cached until the structure changes.
   const std::vector<Component*>& active_components();
