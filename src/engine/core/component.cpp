@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_index.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -8,7 +9,9 @@
 
 namespace hf {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (listed_in_) listed_in_->forget(*this);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }

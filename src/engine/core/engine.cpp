@@ -92,6 +92,7 @@ EngineSystem& Engine::add_system(std::unique_ptr<EngineSystem> system) {
 
 void Engine::activate_component(Component& c) {
   if (c.object_->going()) return;  // what is being torn down never wakes again
+  c.object_->scene()->components().entered(c);
   if (!c.created_) {
     c.created_ = true;
     c.on_create();
@@ -107,6 +108,7 @@ void Engine::enable_component(Component& c) {
     if (c.live_ || !c.enabled_) return;
   }
   c.live_ = true;
+  c.object_->scene()->components().enabled(c);
   c.on_enable();
   if (!c.started_ && !c.start_queued_) {
     c.start_queued_ = true;
@@ -117,6 +119,7 @@ void Engine::enable_component(Component& c) {
 void Engine::disable_component(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  if (c.listed_in_) c.listed_in_->disabled(c);
   c.on_disable();
 }
 
@@ -141,6 +144,7 @@ void Engine::deactivate_subtree(GameObject& root) {
       disable_component(*c);
       // Leaving the active hierarchy ends the component's sequences.
       scheduler_.stop_all(*c);
+      if (c->listed_in_) c->listed_in_->left(*c);
     }
   std::vector<Ref<GameObject>> kids;
   for (auto& ch : root.children()) kids.emplace_back(ch.get());
@@ -164,15 +168,20 @@ void Engine::run_pending_starts() {
 }
 
 template <class F>
-void Engine::for_active_components(F&& f) {
+void Engine::for_each_with_hook(FrameHook hook, F&& f) {
   if (!scene_) return;
-  // A copy: handlers may add or switch objects. Whatever is switched off meanwhile is
-  // skipped for the rest of the pass.
-  std::vector<Component*> comps = scene_->active_components();
-  Scene* s = scene_.get();
-  for (Component* c : comps) {
-    if (scene_.get() != s) return;
-    if (c->started_ && c->is_active_and_enabled()) f(*c);
+  // Handlers may switch, add and remove components: the list leaves holes for what goes and
+  // appends what comes, so whatever is switched off meanwhile is skipped for the rest of the
+  // pass and what is switched on waits for the next (it has not started yet anyway).
+  ComponentIndex& index = scene_->components();
+  ComponentList& list = index.with_hook(hook);
+  const std::vector<Component*>& members = index.ordered(list);
+  ComponentList::Pass pass(list);
+  std::uint64_t scene = scene_generation_;
+  for (size_t i = 0, n = members.size(); i < n; ++i) {
+    Component* c = members[i];
+    if (c && c->started_ && c->live_ && c->enabled_) f(*c);
+    if (scene_generation_ != scene) return;  // a handler replaced the scene
   }
 }
 
@@ -300,7 +309,10 @@ void Engine::destroy(Component& component) {
 // again (it is marked as going first).
 void Engine::tear_down_components(const std::vector<Ref<Component>>& components) {
   for (auto& r : components)
-    if (Component* c = r.get()) disable_component(*c);
+    if (Component* c = r.get()) {
+      disable_component(*c);
+      if (c->listed_in_) c->listed_in_->left(*c);
+    }
   std::unordered_set<const Component*> owners;
   for (auto& r : components)
     if (Component* c = r.get()) owners.insert(c);
@@ -365,12 +377,8 @@ void Engine::process_destroys() {
       Component* c = r.get();
       if (!c) continue;
       tear_down_components({Ref<Component>(c)});
-      auto& list = c->object().components_;
-      GameObject& owner = c->object();
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                 list.end());
-      if (owner.scene()) owner.scene()->structure_changed();
+      std::erase_if(c->object().components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
   }
   while (!pending_destroys_.empty()) {
@@ -501,6 +509,7 @@ void Engine::replace_scene(std::unique_ptr<Scene> next) {
     timed_destroys_.clear();
     scene_.reset();
   }
+  ++scene_generation_;
   if (!next) return;
   scene_ = std::move(next);
   for (auto& s : systems_) s->scene_loaded(*scene_);
@@ -555,7 +564,7 @@ void Engine::step_frame(std::optional<double> dt) {
     accumulator -= time_.fixed_step;
     ++steps;
     time_.in_physics_step = true;
-    for_active_components([](Component& c) { c.on_physics_step(); });
+    for_each_with_hook(FrameHook::physics_step, [](Component& c) { c.on_physics_step(); });
     for (auto& s : systems_) s->physics_step(time_.fixed_step);
     time_.in_physics_step = false;
   }
@@ -564,15 +573,15 @@ void Engine::step_frame(std::optional<double> dt) {
   for (auto& s : systems_) s->after_physics();
   run_pending_starts();
 
-  for_active_components([](Component& c) { c.on_frame(); });
+  for_each_with_hook(FrameHook::frame, [](Component& c) { c.on_frame(); });
   scheduler_.resume_due(time_.frame, time_.now);
   scheduler_.fire_due_calls(time_.frame, time_.now);
   for (auto& s : systems_) s->after_update();
-  for_active_components([](Component& c) { c.on_late_frame(); });
+  for_each_with_hook(FrameHook::late_frame, [](Component& c) { c.on_late_frame(); });
 
   for (auto& s : systems_) s->render();
   for (auto& s : systems_) s->gui_begin();
-  for_active_components([this](Component& c) {
+  for_each_with_hook(FrameHook::gui, [this](Component& c) {
     for (auto& s : systems_) s->before_gui(c);
     c.on_gui();
   });

@@ -161,7 +161,7 @@ class Engine {
  private:
   void run_pending_starts();
   template <class F>
-  void for_active_components(F&& f);
+  void for_each_with_hook(FrameHook hook, F&& f);
   void process_destroys();
   // The one way anything leaves the engine: `root`'s subtree, or the whole scene when null.
   void tear_down(GameObject* root);
@@ -192,6 +192,7 @@ class Engine {
   std::shared_ptr<AsyncLoadState> pending_async_;
   bool quit_requested_ = false;
   bool replacing_scene_ = false;  // the old scene's teardown is running
+  std::uint64_t scene_generation_ = 0;  // counts scene replacements
   double physics_accumulator_ = 0;
   Engine* previous_ = nullptr;
 };
@@ -207,22 +208,12 @@ inline void destroy(Component& c) { Engine::current().destroy(c); }
 
 template <class T>
 T* Engine::find_first() const {
-  if (!scene_) return nullptr;
-  T* found = nullptr;
-  for (auto& r : scene_->roots()) {
-    found = r->get_component_in_children<T>(false);
-    if (found) return found;
-  }
-  return nullptr;
+  return scene_ ? scene_->components().first_of_type<T>() : nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::find_all() const {
-  std::vector<T*> out;
-  if (!scene_) return out;
-  for (auto& r : scene_->roots())
-    for (T* t : r->get_components_in_children<T>(false)) out.push_back(t);
-  return out;
+  return scene_ ? scene_->components().of_type<T>() : std::vector<T*>{};
 }
 
 }  // namespace hf

@@ -11,6 +11,7 @@ namespace hf {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto t = Registry::instance().find("Transform")->create();
   t->object_ = this;
+  t->order_in_object_ = next_component_order_++;
   transform_ = static_cast<Transform*>(t.get());
   components_.push_back(std::move(t));
 }
@@ -51,7 +52,6 @@ void GameObject::set_active(bool active) {
   if (active_ == active) return;
   bool was = active_in_hierarchy();
   active_ = active;
-  if (scene_) scene_->structure_changed();
   propagate_activation(was);
 }
 
@@ -89,12 +89,11 @@ Component* GameObject::add_component(std::string_view type_name) {
 Component& GameObject::add_component(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
-  if (!c.type_) c.type_ = Registry::instance().find(typeid(c));
+  c.order_in_object_ = next_component_order_++;
+  if (!c.type_)
+    if ((c.type_ = Registry::instance().find(typeid(c)))) c.frame_hooks_ = c.type_->frame_hooks;
   components_.push_back(std::move(component));
-  if (scene_) {
-    scene_->structure_changed();
-    if (scene_->live() && active_in_hierarchy()) Engine::current().activate_component(c);
-  }
+  if (scene_ && scene_->live() && active_in_hierarchy()) Engine::current().activate_component(c);
   return c;
 }
 
@@ -112,8 +111,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
   } else if (scene_) {
     self = scene_->take_root(*this);
   }
-  if (scene_) scene_->structure_changed();
-  return self;
+  return self;  // what stays keeps its order
 }
 
 void GameObject::attach_child(std::unique_ptr<GameObject> child, size_t index) {
@@ -121,7 +119,7 @@ void GameObject::attach_child(std::unique_ptr<GameObject> child, size_t index) {
   child->set_scene_recursive(scene_);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
-  if (scene_) scene_->structure_changed();
+  if (scene_) scene_->reordered();
 }
 
 void GameObject::set_scene_recursive(Scene* scene) {

@@ -10,6 +10,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "engine/core/component_index.h"
+
 namespace hf {
 
 class GameObject;
@@ -35,9 +37,12 @@ class Scene {
   // Every object in scene order, from a snapshot: the callback may change the hierarchy;
   // what it removes is skipped and what it adds is not visited.
   void for_each_object(const std::function<void(GameObject&)>& f) const;
-  // Components of active objects, in scene order, cached until the structure changes.
-  const std::vector<Component*>& active_components();
-  void structure_changed() { ++structure_version_; }
+  // Its components by frame hook and by class (component_index.h).
+  ComponentIndex& components() { return index_; }
+  // Scene order as numbers on the objects: the stamp changes whenever the numbering does,
+  // and reading it renumbers first if the hierarchy was reordered since.
+  std::uint64_t order_stamp();
+  void reordered() { ++order_stamp_; }
 
   // Scene-level settings by key (for example "render"), as written in the file.
   const YAML::Node settings(std::string_view key) const;
@@ -45,12 +50,14 @@ class Scene {
 
  private:
   friend class Engine;
+  void number(GameObject& o);
   std::string name_;
+  ComponentIndex index_{*this};  // before the objects, so that it outlives them
   std::vector<std::unique_ptr<GameObject>> roots_;
   bool live_ = false;
-  unsigned long structure_version_ = 1;
-  unsigned long cached_version_ = 0;
-  std::vector<Component*> active_components_;
+  std::uint64_t order_stamp_ = 1;
+  std::uint64_t numbered_stamp_ = 0;
+  std::uint64_t next_order_ = 0;
   std::map<std::string, YAML::Node, std::less<>> settings_;
 };
 
