@@ -37,6 +37,22 @@ void Component::set_enabled(bool enabled) {
     Engine::current().disable_component(*this);
 }
 
+void report_hook_failure(Component& c, const char* hook) {
+  std::string what = "an exception that is not a std::exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  if (!c.failed_) {
+    c.failed_ = true;
+    log_error("{} of {} on '{}' failed: {}; the component is switched off", hook, c.type_name(),
+              c.object().path(), what);
+  }
+  c.set_enabled(false);
+}
+
 SequenceHandle Component::start_sequence(Sequence sequence) {
   return start_sequence(std::string(), std::move(sequence));
 }

@@ -94,6 +94,7 @@ class Component : public Object {
   friend class ComponentIndex;
   friend class ComponentList;
   friend struct TypeInfo;
+  friend void report_hook_failure(Component&, const char*);
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
@@ -102,12 +103,26 @@ class Component : public Object {
   bool started_ = false;   // on_start ran
   bool start_queued_ = false;
   bool destroying_ = false;
+  bool failed_ = false;  // a hook threw; reported once
   // Unknown classes (made outside the registry and add_component<T>) get every hook.
   std::uint8_t frame_hooks_ = kEveryFrameHook;
   std::uint32_t order_in_object_ = 0;   // added order on its object
   std::int32_t list_slots_[1 + kFrameHooks] = {-1, -1, -1, -1, -1};  // places in the index
   ComponentIndex* listed_in_ = nullptr;
 };
+
+// Runs hook `hook` of `c` through `call`. What the hook throws is logged once, naming the
+// object's path, the component's type and the hook, and the component is switched off; the
+// caller carries on with the rest of the frame.
+void report_hook_failure(Component& c, const char* hook);  // from inside a catch
+template <class F>
+void run_hook(Component& c, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (...) {
+    report_hook_failure(c, hook);
+  }
+}
 
 // Which frame hooks class T overrides, read from the class at compile time: `&T::on_frame`
 // names the member of the most derived class that declares it, so it is a member of

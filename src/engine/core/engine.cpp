@@ -95,7 +95,7 @@ void Engine::activate_component(Component& c) {
   c.object_->scene()->components().entered(c);
   if (!c.created_) {
     c.created_ = true;
-    c.on_create();
+    run_hook(c, "on_create", [&] { c.on_create(); });
   }
   if (c.enabled_ && !c.live_ && c.object_->active_in_hierarchy()) enable_component(c);
 }
@@ -104,12 +104,12 @@ void Engine::enable_component(Component& c) {
   if (c.live_ || c.destroying_ || c.object_->going()) return;
   if (!c.created_) {
     c.created_ = true;
-    c.on_create();
+    run_hook(c, "on_create", [&] { c.on_create(); });
     if (c.live_ || !c.enabled_) return;
   }
   c.live_ = true;
   c.object_->scene()->components().enabled(c);
-  c.on_enable();
+  run_hook(c, "on_enable", [&] { c.on_enable(); });
   if (!c.started_ && !c.start_queued_) {
     c.start_queued_ = true;
     pending_starts_.emplace_back(&c);
@@ -120,7 +120,7 @@ void Engine::disable_component(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
   if (c.listed_in_) c.listed_in_->disabled(c);
-  c.on_disable();
+  run_hook(c, "on_disable", [&] { c.on_disable(); });
 }
 
 void Engine::activate_subtree(GameObject& root) {
@@ -162,7 +162,7 @@ void Engine::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->is_active_and_enabled()) continue;  // queued again when enabled
       c->started_ = true;
-      c->on_start();
+      run_hook(*c, "on_start", [c] { c->on_start(); });
     }
   }
 }
@@ -321,7 +321,7 @@ void Engine::tear_down_components(const std::vector<Ref<Component>>& components)
     Component* c = r.get();
     if (!c || c->destroying_) continue;
     c->destroying_ = true;
-    if (c->created_) c->on_destroy();
+    if (c->created_) run_hook(*c, "on_destroy", [c] { c->on_destroy(); });
   }
   scheduler_.drop_calls(owners);
 }
@@ -564,7 +564,9 @@ void Engine::step_frame(std::optional<double> dt) {
     accumulator -= time_.fixed_step;
     ++steps;
     time_.in_physics_step = true;
-    for_each_with_hook(FrameHook::physics_step, [](Component& c) { c.on_physics_step(); });
+    for_each_with_hook(FrameHook::physics_step, [](Component& c) {
+      run_hook(c, "on_physics_step", [&] { c.on_physics_step(); });
+    });
     for (auto& s : systems_) s->physics_step(time_.fixed_step);
     time_.in_physics_step = false;
   }
@@ -573,17 +575,21 @@ void Engine::step_frame(std::optional<double> dt) {
   for (auto& s : systems_) s->after_physics();
   run_pending_starts();
 
-  for_each_with_hook(FrameHook::frame, [](Component& c) { c.on_frame(); });
+  for_each_with_hook(FrameHook::frame, [](Component& c) {
+    run_hook(c, "on_frame", [&] { c.on_frame(); });
+  });
   scheduler_.resume_due(time_.frame, time_.now);
   scheduler_.fire_due_calls(time_.frame, time_.now);
   for (auto& s : systems_) s->after_update();
-  for_each_with_hook(FrameHook::late_frame, [](Component& c) { c.on_late_frame(); });
+  for_each_with_hook(FrameHook::late_frame, [](Component& c) {
+    run_hook(c, "on_late_frame", [&] { c.on_late_frame(); });
+  });
 
   for (auto& s : systems_) s->render();
   for (auto& s : systems_) s->gui_begin();
   for_each_with_hook(FrameHook::gui, [this](Component& c) {
     for (auto& s : systems_) s->before_gui(c);
-    c.on_gui();
+    run_hook(c, "on_gui", [&] { c.on_gui(); });
   });
   for (auto& s : systems_) s->gui_end();
 

@@ -36,6 +36,10 @@ bool GameObject::active_in_hierarchy() const {
   return true;
 }
 
+std::string GameObject::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
 bool GameObject::going() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (o->tearing_down_) return true;

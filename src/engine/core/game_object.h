@@ -40,6 +40,7 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* find_child(std::string_view name) const;  // a direct child
+  std::string path() const;                              // "Menu/NewGame"
   Scene* scene() const { return scene_; }
   // Its number in scene order, valid while the scene's order stamp holds (component_index.h).
   std::uint64_t scene_order() const { return order_; }
