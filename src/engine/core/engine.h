@@ -10,10 +10,11 @@
 //   4. systems' after_physics (pointer events on colliders); pending starts again
 //   5. on_frame
 //   6. sequences whose wait is over, then delayed calls that are due
-//   7. systems' after_update (navigation agents, animation)
-//   8. on_late_frame
-//   9. systems' render; GUI pass: gui_begin, on_gui of every component (each after the
-//      systems' before_gui for it), gui_end
+//   7. systems' after_update (navigation agents, particles)
+//   8. on_late_frame (animation samples its clips here)
+//   9. systems' render; GUI pass: gui_begin, on_gui (each after the systems' before_gui for
+//      it), gui_end
+// The per-frame hooks reach only components whose class overrides them (component_index.h).
 //  10. end-of-frame sequences
 //  11. destroys that are due; systems' end_frame (the preference store writes)
 //  12. a requested scene change (synchronous, or a finished asynchronous load)
@@ -130,7 +131,8 @@ class Engine {
   void destroy(GameObject& object, double delay = 0);
   void destroy(Component& component);
 
-  // Finds among active objects, in scene order.
+  // Finds among active objects, in scene order. By type they read the scene's lists of
+  // active components by class (component_index.h), whatever the components' enabled flag.
   GameObject* find_object(std::string_view name) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
