@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "support/harness.h"
 #include "world/delayed_invoker.h"
 
@@ -20,7 +21,7 @@ objects:
   EXPECT_TRUE(h.find("Kept")->active_self());
 }
 
-TEST(TimedActivators, ActivateWithDelaySwitchesOnOnlyOnceTheTimePassesTheDelay) {
+TEST(TimedActivators, ActivateWithDelayWakesTheTargetAndAllItHoldsOnceTheTimePassesTheDelay) {
   // 0.25 s frames add up exactly: 2.0 is reached at frame 8, passed at frame 9.
   Harness h({.frame_time = 0.25});
   h.start_text(R"(
@@ -28,13 +29,23 @@ objects:
   - {name: Timer, components: [{type: activateWithDelay, activateThis: Lamp, delay: 2}]}
   - name: Lamp
     active: false
-    children: [{name: Bulb, active: false}]
+    children:
+      - {name: Bulb, active: false, position: [0, 0, 5], components: [{type: BoxCollider}]}
+  - name: Shade
+    children:
+      - {name: Cloth, active: false, position: [0, 0, 10], components: [{type: BoxCollider}]}
+  - {name: ShadeTimer, components: [{type: activateWithDelay, activateThis: Shade, delay: 2}]}
 )");
+  auto blocked_at = [](float z) {
+    auto hit = hf::raycast({0, 0, 0}, {0, 0, 1}, 20);
+    return hit && std::abs(hit->point.z - z) < 1;
+  };
   h.frames(8);
-  EXPECT_FALSE(h.find("Lamp")->active_self());
+  EXPECT_FALSE(blocked_at(4.5f));
   h.frames(1);
-  EXPECT_TRUE(h.find("Lamp")->active_self());
-  EXPECT_TRUE(h.find("Lamp/Bulb")->active_self());  // and every descendant
+  EXPECT_TRUE(blocked_at(4.5f));  // the inactive target woke with its inactive child
+  h.find("Lamp/Bulb")->set_active(false);
+  EXPECT_TRUE(blocked_at(9.5f));  // an active target's inactive child woke too
 }
 
 TEST(TimedActivators, ActivateWithDelayCountsFromItsOwnFirstActiveFrame) {

@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_index.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -8,7 +9,9 @@
 
 namespace hf {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (listed_in_) listed_in_->forget(*this);
+}
 
 Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
@@ -34,13 +37,29 @@ void Component::set_enabled(bool enabled) {
     Engine::current().disable_component(*this);
 }
 
+void report_hook_failure(Component& c, const char* hook) {
+  std::string what = "an exception that is not a std::exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  if (!c.failed_) {
+    c.failed_ = true;
+    log_error("{} of {} on '{}' failed: {}; the component is switched off", hook, c.type_name(),
+              c.object().path(), what);
+  }
+  c.set_enabled(false);
+}
+
 SequenceHandle Component::start_sequence(Sequence sequence) {
   return start_sequence(std::string(), std::move(sequence));
 }
 
 SequenceHandle Component::start_sequence(std::string name, Sequence sequence) {
   Scene* s = object_->scene();
-  if (!s || !s->live() || !object_->active_in_hierarchy()) {
+  if (!s || !s->live() || !object_->active_in_hierarchy() || object_->going()) {
     log_warning("'{}' on inactive '{}' cannot start a sequence", type_name(), object_->name());
     return {};
   }

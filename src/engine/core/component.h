@@ -1,6 +1,8 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the hooks; all are
 // no-ops unless a component overrides them. See docs/engine.md for when each one runs.
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,15 @@ struct TypeInfo;
 class Collider;
 struct Collision;
 struct ControllerHit;
+class ComponentIndex;
+class ComponentList;
+
+// The hooks the engine calls every frame (or physics step). Each is called only on the
+// components whose class overrides it.
+enum class FrameHook : std::uint8_t { physics_step, frame, late_frame, gui };
+constexpr int kFrameHooks = 4;
+constexpr std::uint8_t kEveryFrameHook = (1u << kFrameHooks) - 1;
+constexpr std::uint8_t bit(FrameHook h) { return static_cast<std::uint8_t>(1u << static_cast<int>(h)); }
 
 class Component : public Object {
  public:
@@ -71,11 +82,19 @@ class Component : public Object {
   // cancelled by stopping sequences; dropped when the object is destroyed or the scene goes.
   void call_later(std::string op, double seconds);
 
+  // The frame hooks this component's class overrides (bits of FrameHook).
+  std::uint8_t frame_hooks() const { return frame_hooks_; }
+  // Its place among its object's components (they keep the order they were added in).
+  std::uint32_t order_in_object() const { return order_in_object_; }
+
  private:
   friend class GameObject;
   friend class Engine;
   friend class SceneBuilder;
+  friend class ComponentIndex;
+  friend class ComponentList;
   friend struct TypeInfo;
+  friend void report_hook_failure(Component&, const char*);
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
@@ -84,7 +103,53 @@ class Component : public Object {
   bool started_ = false;   // on_start ran
   bool start_queued_ = false;
   bool destroying_ = false;
+  bool failed_ = false;  // a hook threw; reported once
+  // Unknown classes (made outside the registry and add_component<T>) get every hook.
+  std::uint8_t frame_hooks_ = kEveryFrameHook;
+  std::uint32_t order_in_object_ = 0;   // added order on its object
+  std::int32_t list_slots_[1 + kFrameHooks] = {-1, -1, -1, -1, -1};  // places in the index
+  ComponentIndex* listed_in_ = nullptr;
 };
+
+// Runs hook `hook` of `c` through `call`. What the hook throws is logged once, naming the
+// object's path, the component's type and the hook, and the component is switched off; the
+// caller carries on with the rest of the frame.
+void report_hook_failure(Component& c, const char* hook);  // from inside a catch
+template <class F>
+void run_hook(Component& c, const char* hook, F&& call) {
+  try {
+    call();
+  } catch (...) {
+    report_hook_failure(c, hook);
+  }
+}
+
+// Which frame hooks class T overrides, read from the class at compile time: `&T::on_frame`
+// names the member of the most derived class that declares it, so it is a member of
+// Component exactly when nobody between Component and T overrides it (an override hidden
+// from us by access counts as one).
+template <class T, FrameHook H>
+constexpr bool overrides_frame_hook() {
+  using Base = void (Component::*)();
+  if constexpr (H == FrameHook::physics_step)
+    return !requires { { &T::on_physics_step } -> std::same_as<Base>; };
+  else if constexpr (H == FrameHook::frame)
+    return !requires { { &T::on_frame } -> std::same_as<Base>; };
+  else if constexpr (H == FrameHook::late_frame)
+    return !requires { { &T::on_late_frame } -> std::same_as<Base>; };
+  else
+    return !requires { { &T::on_gui } -> std::same_as<Base>; };
+}
+
+template <class T>
+constexpr std::uint8_t frame_hooks_of() {
+  std::uint8_t m = 0;
+  if (overrides_frame_hook<T, FrameHook::physics_step>()) m |= bit(FrameHook::physics_step);
+  if (overrides_frame_hook<T, FrameHook::frame>()) m |= bit(FrameHook::frame);
+  if (overrides_frame_hook<T, FrameHook::late_frame>()) m |= bit(FrameHook::late_frame);
+  if (overrides_frame_hook<T, FrameHook::gui>()) m |= bit(FrameHook::gui);
+  return m;
+}
 
 }  // namespace hf
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -96,22 +97,25 @@ EngineSystem& Engine::add_system(std::unique_ptr<EngineSystem> system) {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::activate_component(Component& c) {
+  if (c.object_->going()) return;  // what is being torn down never wakes again
+  c.object_->scene()->components().entered(c);
   if (!c.created_) {
     c.created_ = true;
-    c.on_create();
+    run_hook(c, "on_create", [&] { c.on_create(); });
   }
   if (c.enabled_ && !c.live_ && c.object_->active_in_hierarchy()) enable_component(c);
 }
 
 void Engine::enable_component(Component& c) {
-  if (c.live_ || c.destroying_) return;
+  if (c.live_ || c.destroying_ || c.object_->going()) return;
   if (!c.created_) {
     c.created_ = true;
-    c.on_create();
+    run_hook(c, "on_create", [&] { c.on_create(); });
     if (c.live_ || !c.enabled_) return;
   }
   c.live_ = true;
-  c.on_enable();
+  c.object_->scene()->components().enabled(c);
+  run_hook(c, "on_enable", [&] { c.on_enable(); });
   if (!c.started_ && !c.start_queued_) {
     c.start_queued_ = true;
     pending_starts_.emplace_back(&c);
@@ -121,7 +125,8 @@ void Engine::enable_component(Component& c) {
 void Engine::disable_component(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  c.on_disable();
+  if (c.listed_in_) c.listed_in_->disabled(c);
+  run_hook(c, "on_disable", [&] { c.on_disable(); });
 }
 
 void Engine::activate_subtree(GameObject& root) {
@@ -145,6 +150,7 @@ void Engine::deactivate_subtree(GameObject& root) {
       disable_component(*c);
       // Leaving the active hierarchy ends the component's sequences.
       scheduler_.stop_all(*c);
+      if (c->listed_in_) c->listed_in_->left(*c);
     }
   std::vector<Ref<GameObject>> kids;
   for (auto& ch : root.children()) kids.emplace_back(ch.get());
@@ -162,21 +168,26 @@ void Engine::run_pending_starts() {
       c->start_queued_ = false;
       if (c->started_ || !c->is_active_and_enabled()) continue;  // queued again when enabled
       c->started_ = true;
-      c->on_start();
+      run_hook(*c, "on_start", [c] { c->on_start(); });
     }
   }
 }
 
 template <class F>
-void Engine::for_active_components(F&& f) {
+void Engine::for_each_with_hook(FrameHook hook, F&& f) {
   if (!scene_) return;
-  // A copy: handlers may add or switch objects. Whatever is switched off meanwhile is
-  // skipped for the rest of the pass.
-  std::vector<Component*> comps = scene_->active_components();
-  Scene* s = scene_.get();
-  for (Component* c : comps) {
-    if (scene_.get() != s) return;
-    if (c->started_ && c->is_active_and_enabled()) f(*c);
+  // Handlers may switch, add and remove components: the list leaves holes for what goes and
+  // appends what comes, so whatever is switched off meanwhile is skipped for the rest of the
+  // pass and what is switched on waits for the next (it has not started yet anyway).
+  ComponentIndex& index = scene_->components();
+  ComponentList& list = index.with_hook(hook);
+  const std::vector<Component*>& members = index.ordered(list);
+  ComponentList::Pass pass(list);
+  std::uint64_t scene = scene_generation_;
+  for (size_t i = 0, n = members.size(); i < n; ++i) {
+    Component* c = members[i];
+    if (c && c->started_ && c->live_ && c->enabled_) f(*c);
+    if (scene_generation_ != scene) return;  // a handler replaced the scene
   }
 }
 
@@ -296,20 +307,62 @@ void Engine::destroy(Component& component) {
   pending_component_destroys_.emplace_back(&component);
 }
 
-void Engine::teardown_component(Component& c) {
-  disable_component(c);
-  scheduler_.stop_all(c);
-  scheduler_.drop_calls(c);
-  if (c.created_ && !c.destroying_) {
-    c.destroying_ = true;
-    c.on_destroy();
+// Teardown, the same for a destroyed object and a replaced scene: every enabled component
+// of what goes is disabled, then their sequences end, then every created one hears
+// on_destroy, then their delayed calls are dropped; each pass in scene order. The passes walk
+// snapshots, so hooks may change the hierarchy: what they move or create under something
+// going is torn down with it, what they move out of it still goes, and nothing of it wakes
+// again (it is marked as going first).
+void Engine::tear_down_components(const std::vector<Ref<Component>>& components) {
+  for (auto& r : components)
+    if (Component* c = r.get()) {
+      disable_component(*c);
+      if (c->listed_in_) c->listed_in_->left(*c);
+    }
+  std::unordered_set<const Component*> owners;
+  for (auto& r : components)
+    if (Component* c = r.get()) owners.insert(c);
+  scheduler_.stop_all(owners);
+  for (auto& r : components) {
+    Component* c = r.get();
+    if (!c || c->destroying_) continue;
+    c->destroying_ = true;
+    if (c->created_) run_hook(*c, "on_destroy", [c] { c->on_destroy(); });
   }
-  c.destroying_ = true;
+  scheduler_.drop_calls(owners);
 }
 
-void Engine::teardown_object(GameObject& o) {
-  for (auto& ch : o.children()) teardown_object(*ch);
-  for (auto& c : o.components()) teardown_component(*c);
+void Engine::tear_down(GameObject* root) {
+  std::vector<Ref<GameObject>> torn;
+  for (;;) {
+    std::vector<Ref<GameObject>> batch;
+    auto gather = [&](auto& self, GameObject& o) -> void {
+      if (!o.tearing_down_) {
+        o.tearing_down_ = true;
+        batch.emplace_back(&o);
+      }
+      for (auto& ch : o.children()) self(self, *ch);
+    };
+    if (root)
+      gather(gather, *root);
+    else
+      for (auto& r : scene_->roots()) gather(gather, *r);
+    for (auto& t : torn)  // also what was moved out, and anything put under it since
+      if (GameObject* o = t.get()) gather(gather, *o);
+    if (batch.empty()) break;
+    std::vector<Ref<Component>> components;
+    for (auto& r : batch)
+      if (GameObject* o = r.get())
+        for (auto& c : o->components()) components.emplace_back(c.get());
+    tear_down_components(components);
+    torn.insert(torn.end(), batch.begin(), batch.end());
+  }
+  if (!root) return;  // the scene owns the rest
+  for (auto& t : torn)
+    if (GameObject* o = t.get(); o && !(o->parent() && o->parent()->tearing_down_)) {
+      std::unique_ptr<GameObject> gone = o->detach();
+      gone.reset();
+    }
 }
 
 void Engine::process_destroys() {
@@ -329,13 +382,9 @@ void Engine::process_destroys() {
     for (auto& r : batch) {
       Component* c = r.get();
       if (!c) continue;
-      teardown_component(*c);
-      auto& list = c->object().components_;
-      GameObject& owner = c->object();
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
-                 list.end());
-      if (owner.scene()) owner.scene()->structure_changed();
+      tear_down_components({Ref<Component>(c)});
+      std::erase_if(c->object().components_,
+                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
   }
   while (!pending_destroys_.empty()) {
@@ -343,10 +392,7 @@ void Engine::process_destroys() {
     pending_destroys_.clear();
     for (auto& r : batch) {
       GameObject* o = r.get();
-      if (!o) continue;
-      teardown_object(*o);
-      std::unique_ptr<GameObject> gone = o->detach();
-      gone.reset();
+      if (o) tear_down(o);
     }
   }
 }
@@ -440,6 +486,10 @@ void Engine::cancel_async_load() {
 }
 
 void Engine::load_scene(const std::string& name) {
+  if (replacing_scene_) {
+    log_warning("load of '{}' asked for while the old scene is torn down: ignored", name);
+    return;
+  }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
     return;
@@ -453,6 +503,11 @@ AsyncLoad Engine::load_scene_async(const std::string& name) {
   auto state = std::make_shared<AsyncLoadState>();
   state->scene = name;
   state->requested_frame = time_.frame;
+  if (replacing_scene_) {
+    log_warning("load of '{}' asked for while the old scene is torn down: ignored", name);
+    state->done = state->failed = true;
+    return {state};
+  }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
     state->done = state->failed = true;
@@ -471,26 +526,20 @@ void Engine::replace_scene(std::unique_ptr<Scene> next) {
   if (scene_) {
     Scene& old = *scene_;
     for (auto& s : systems_) s->scene_unloading(old);
-    // Disable everything, then destroy everything, in scene order.
-    old.for_each_object([&](GameObject& o) {
-      for (auto& c : o.components()) disable_component(*c);
-    });
-    old.for_each_object([&](GameObject& o) {
-      for (auto& c : o.components())
-        if (c->created_ && !c->destroying_) {
-          c->destroying_ = true;
-          c->on_destroy();
-        }
-    });
+    // Nothing of the old scene wakes from here on, and no load it asks for is taken.
+    old.live_ = false;
+    replacing_scene_ = true;
+    tear_down(nullptr);
+    replacing_scene_ = false;
     scheduler_.stop_everything();
     scheduler_.drop_all_calls();
     pending_starts_.clear();
     pending_destroys_.clear();
     pending_component_destroys_.clear();
     timed_destroys_.clear();
-    old.live_ = false;
     scene_.reset();
   }
+  ++scene_generation_;
   if (!next) return;
   scene_ = std::move(next);
   for (auto& s : systems_) s->scene_loaded(*scene_);
@@ -555,7 +604,9 @@ void Engine::step_frame(std::optional<double> dt) {
     accumulator -= time_.fixed_step;
     ++steps;
     time_.in_physics_step = true;
-    for_active_components([](Component& c) { c.on_physics_step(); });
+    for_each_with_hook(FrameHook::physics_step, [](Component& c) {
+      run_hook(c, "on_physics_step", [&] { c.on_physics_step(); });
+    });
     for (auto& s : systems_) s->physics_step(time_.fixed_step);
     time_.in_physics_step = false;
   }
@@ -566,22 +617,26 @@ void Engine::step_frame(std::optional<double> dt) {
   run_pending_starts();
 
   profile_.mark(FramePhase::on_frame);
-  for_active_components([](Component& c) { c.on_frame(); });
+  for_each_with_hook(FrameHook::frame, [](Component& c) {
+    run_hook(c, "on_frame", [&] { c.on_frame(); });
+  });
   profile_.mark(FramePhase::sequences);
   scheduler_.resume_due(time_.frame, time_.now);
   scheduler_.fire_due_calls(time_.frame, time_.now);
   profile_.mark(FramePhase::after_update);
   for (auto& s : systems_) s->after_update();
   profile_.mark(FramePhase::late_frame);
-  for_active_components([](Component& c) { c.on_late_frame(); });
+  for_each_with_hook(FrameHook::late_frame, [](Component& c) {
+    run_hook(c, "on_late_frame", [&] { c.on_late_frame(); });
+  });
 
   profile_.mark(FramePhase::render);
   for (auto& s : systems_) s->render();
   profile_.mark(FramePhase::gui);
   for (auto& s : systems_) s->gui_begin();
-  for_active_components([this](Component& c) {
+  for_each_with_hook(FrameHook::gui, [this](Component& c) {
     for (auto& s : systems_) s->before_gui(c);
-    c.on_gui();
+    run_hook(c, "on_gui", [&] { c.on_gui(); });
   });
   for (auto& s : systems_) s->gui_end();
 
@@ -598,9 +653,9 @@ void Engine::step_frame(std::optional<double> dt) {
 
 void Engine::count_frame() {
   profile_.set(object_count, double(GameObject::alive()));
-  // Every active component is handed every hook.
-  double active = scene_ ? double(scene_->active_components().size()) : 0;
-  for (auto& c : hook_counts) profile_.set(c, active);
+  // In FrameHook's order.
+  for (int h = 0; h < kFrameHooks; ++h)
+    profile_.set(hook_counts[h], scene_ ? double(scene_->components().count_with_hook(FrameHook(h))) : 0);
   profile_.end_frame();
 }
 

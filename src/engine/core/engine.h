@@ -10,10 +10,11 @@
 //   4. systems' after_physics (pointer events on colliders); pending starts again
 //   5. on_frame
 //   6. sequences whose wait is over, then delayed calls that are due
-//   7. systems' after_update (navigation agents, animation)
+//   7. systems' after_update (navigation agents, particles, animation poses)
 //   8. on_late_frame
-//   9. systems' render; GUI pass: gui_begin, on_gui of every component (each after the
-//      systems' before_gui for it), gui_end
+//   9. systems' render; GUI pass: gui_begin, on_gui (each after the systems' before_gui for
+//      it), gui_end
+// The per-frame hooks reach only components whose class overrides them (component_index.h).
 //  10. end-of-frame sequences
 //  11. destroys that are due; systems' end_frame (the preference store writes)
 //  12. a requested scene change (synchronous, or a finished asynchronous load)
@@ -138,7 +139,8 @@ class Engine {
   void destroy(GameObject& object, double delay = 0);
   void destroy(Component& component);
 
-  // Finds among active objects, in scene order.
+  // Finds among active objects, in scene order. By type they read the scene's lists of
+  // active components by class (component_index.h), whatever the components' enabled flag.
   GameObject* find_object(std::string_view name) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
@@ -171,10 +173,11 @@ class Engine {
  private:
   void run_pending_starts();
   template <class F>
-  void for_active_components(F&& f);
+  void for_each_with_hook(FrameHook hook, F&& f);
   void process_destroys();
-  void teardown_object(GameObject& o);
-  void teardown_component(Component& c);
+  // The one way anything leaves the engine: `root`'s subtree, or the whole scene when null.
+  void tear_down(GameObject* root);
+  void tear_down_components(const std::vector<Ref<Component>>& components);
   void replace_scene(std::unique_ptr<Scene> next);
   void handle_scene_requests();
   void count_frame();
@@ -208,6 +211,8 @@ class Engine {
   std::unique_ptr<SceneLoader> async_loader_;
   std::vector<std::unique_ptr<SceneLoader>> cancelled_loaders_;  // until their workers finish
   bool quit_requested_ = false;
+  bool replacing_scene_ = false;  // the old scene's teardown is running
+  std::uint64_t scene_generation_ = 0;  // counts scene replacements
   double physics_accumulator_ = 0;
   Engine* previous_ = nullptr;
 };
@@ -223,22 +228,12 @@ inline void destroy(Component& c) { Engine::current().destroy(c); }
 
 template <class T>
 T* Engine::find_first() const {
-  if (!scene_) return nullptr;
-  T* found = nullptr;
-  for (auto& r : scene_->roots()) {
-    found = r->get_component_in_children<T>(false);
-    if (found) return found;
-  }
-  return nullptr;
+  return scene_ ? scene_->components().first_of_type<T>() : nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::find_all() const {
-  std::vector<T*> out;
-  if (!scene_) return out;
-  for (auto& r : scene_->roots())
-    for (T* t : r->get_components_in_children<T>(false)) out.push_back(t);
-  return out;
+  return scene_ ? scene_->components().of_type<T>() : std::vector<T*>{};
 }
 
 }  // namespace hf

@@ -20,6 +20,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   objects_alive.fetch_add(1, std::memory_order_relaxed);
   auto t = Registry::instance().find("Transform")->create();
   t->object_ = this;
+  t->order_in_object_ = next_component_order_++;
   transform_ = static_cast<Transform*>(t.get());
   components_.push_back(std::move(t));
 }
@@ -47,6 +48,16 @@ bool GameObject::active_in_hierarchy() const {
   return true;
 }
 
+std::string GameObject::path() const {
+  return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+bool GameObject::going() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->tearing_down_) return true;
+  return false;
+}
+
 GameObject* GameObject::find_child(std::string_view name) const {
   for (auto& c : children_)
     if (c->name_ == name) return c.get();
@@ -57,19 +68,19 @@ void GameObject::set_active(bool active) {
   if (active_ == active) return;
   bool was = active_in_hierarchy();
   active_ = active;
-  if (scene_) scene_->structure_changed();
   propagate_activation(was);
 }
 
 void GameObject::set_active_recursively(bool active) {
-  bool was = active_in_hierarchy();
-  std::function<void(GameObject&)> set = [&](GameObject& o) {
-    o.active_ = active;
-    for (auto& c : o.children_) set(*c);
-  };
-  set(*this);
-  if (scene_) scene_->structure_changed();
-  propagate_activation(was);
+  // Top-down through set_active, so each flag that changes runs the lifecycle as one
+  // set_active would, and an object that already has the flag is left alone. A hook may
+  // re-parent or destroy children meanwhile: walk handles.
+  set_active(active);
+  std::vector<Ref<GameObject>> kids;
+  for (auto& c : children_) kids.emplace_back(c.get());
+  for (auto& k : kids)
+    if (GameObject* child = k.get(); child && child->parent_ == this)
+      child->set_active_recursively(active);
 }
 
 void GameObject::propagate_activation(bool was_active) {
@@ -94,12 +105,11 @@ Component* GameObject::add_component(std::string_view type_name) {
 Component& GameObject::add_component(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
-  if (!c.type_) c.type_ = Registry::instance().find(typeid(c));
+  c.order_in_object_ = next_component_order_++;
+  if (!c.type_)
+    if ((c.type_ = Registry::instance().find(typeid(c)))) c.frame_hooks_ = c.type_->frame_hooks;
   components_.push_back(std::move(component));
-  if (scene_) {
-    scene_->structure_changed();
-    if (scene_->live() && active_in_hierarchy()) Engine::current().activate_component(c);
-  }
+  if (scene_ && scene_->live() && active_in_hierarchy()) Engine::current().activate_component(c);
   return c;
 }
 
@@ -114,11 +124,11 @@ std::unique_ptr<GameObject> GameObject::detach() {
         break;
       }
     parent_ = nullptr;
+    if (scene_) scene_->structure_changed();
   } else if (scene_) {
     self = scene_->take_root(*this);
   }
-  if (scene_) scene_->structure_changed();
-  return self;
+  return self;  // what stays keeps its order
 }
 
 void GameObject::attach_child(std::unique_ptr<GameObject> child, size_t index) {
@@ -126,7 +136,10 @@ void GameObject::attach_child(std::unique_ptr<GameObject> child, size_t index) {
   child->set_scene_recursive(scene_);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(child));
-  if (scene_) scene_->structure_changed();
+  if (scene_) {
+    scene_->reordered();
+    scene_->structure_changed();
+  }
 }
 
 void GameObject::set_scene_recursive(Scene* scene) {

@@ -15,6 +15,7 @@ class Transform;
 
 class GameObject final : public Object {
  public:
+  static constexpr std::uint64_t kUnnumbered = ~0ull;  // never placed in scene order
   explicit GameObject(std::string name = "GameObject");
   ~GameObject() override;
   // Objects in memory now, in every scene and in none (any thread may build them).
@@ -34,14 +35,20 @@ class GameObject final : public Object {
   // handlers of the newly active subtree at once; deactivation runs disable handlers and
   // ends the subtree's sequences.
   void set_active(bool active);
+  // This object, then each descendant, set_active(active) in scene order.
   void set_active_recursively(bool active);
 
   Transform& transform() const { return *transform_; }
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject* find_child(std::string_view name) const;  // a direct child
+  std::string path() const;                              // "Menu/NewGame"
   Scene* scene() const { return scene_; }
+  // Its number in scene order, valid while the scene's order stamp holds (component_index.h).
+  std::uint64_t scene_order() const { return order_; }
   bool destroy_requested() const { return destroy_requested_; }
+  // Being torn down (destroyed, or its scene replaced), itself or through an ancestor.
+  bool going() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
@@ -81,6 +88,9 @@ class GameObject final : public Object {
   int layer_ = 0;
   bool active_ = true;
   bool destroy_requested_ = false;
+  bool tearing_down_ = false;
+  std::uint64_t order_ = kUnnumbered;
+  std::uint32_t next_component_order_ = 0;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform* transform_ = nullptr;
@@ -138,7 +148,9 @@ T* Component::get_component() const {
 
 template <class T>
 T& GameObject::add_component() {
-  return static_cast<T&>(add_component(std::make_unique<T>()));
+  auto c = std::make_unique<T>();
+  c->frame_hooks_ = frame_hooks_of<T>();
+  return static_cast<T&>(add_component(std::move(c)));
 }
 
 }  // namespace hf

@@ -21,6 +21,7 @@ const OpInfo* TypeInfo::op(std::string_view n) const {
 std::unique_ptr<Component> TypeInfo::create() const {
   std::unique_ptr<Component> c = make();
   c->type_ = this;
+  c->frame_hooks_ = frame_hooks;
   return c;
 }
 
@@ -89,6 +90,7 @@ static const bool transform_registered = [] {
   info->name = "Transform";
   info->type = typeid(Transform);
   info->make = [] { return std::unique_ptr<Component>(new Transform()); };
+  info->frame_hooks = frame_hooks_of<Transform>();
   info->fields.push_back(FieldInfo{
       "local",
       [](Component&, const YAML::Node&, LoadContext&) {},

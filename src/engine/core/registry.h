@@ -228,6 +228,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  std::uint8_t frame_hooks = kEveryFrameHook;  // the frame hooks the class overrides
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -254,6 +255,7 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
   info->name = std::move(name);
   info->type = typeid(T);
   info->make = [] { return std::unique_ptr<Component>(new T()); };
+  info->frame_hooks = frame_hooks_of<T>();
   if constexpr (Describable<T>) {
     Describe<T> d;
     T::describe(d);

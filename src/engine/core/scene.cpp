@@ -9,8 +9,28 @@ Scene::~Scene() = default;
 
 void Scene::add_root(std::unique_ptr<GameObject> object) {
   object->set_scene_recursive(this);
+  // A new object comes last in scene order: numbered after the rest, nobody else's number
+  // changes. One that was placed before (moved here) renumbers the scene when next asked.
+  if (object->order_ != GameObject::kUnnumbered)
+    reordered();
+  else if (numbered_stamp_ == order_stamp_)
+    number(*object);
   roots_.push_back(std::move(object));
   structure_changed();
+}
+
+void Scene::number(GameObject& o) {
+  o.order_ = next_order_++;
+  for (auto& c : o.children()) number(*c);
+}
+
+std::uint64_t Scene::order_stamp() {
+  if (numbered_stamp_ != order_stamp_) {
+    next_order_ = 0;
+    for (auto& r : roots_) number(*r);
+    numbered_stamp_ = order_stamp_;
+  }
+  return order_stamp_;
 }
 
 int Scene::root_index(const GameObject& object) const {
@@ -50,28 +70,17 @@ GameObject* Scene::find_path(std::string_view path) const {
 }
 
 namespace {
-void walk(GameObject& o, const std::function<void(GameObject&)>& f) {
-  f(o);
-  for (auto& c : o.children()) walk(*c, f);
-}
-void collect_active(GameObject& o, std::vector<Component*>& out) {
-  if (!o.active_self()) return;
-  for (auto& c : o.components()) out.push_back(c.get());
-  for (auto& ch : o.children()) collect_active(*ch, out);
+void collect(GameObject& o, std::vector<Ref<GameObject>>& out) {
+  out.emplace_back(&o);
+  for (auto& c : o.children()) collect(*c, out);
 }
 }  // namespace
 
 void Scene::for_each_object(const std::function<void(GameObject&)>& f) const {
-  for (auto& r : roots_) walk(*r, f);
-}
-
-const std::vector<Component*>& Scene::active_components() {
-  if (cached_version_ != structure_version_) {
-    active_components_.clear();
-    for (auto& r : roots_) collect_active(*r, active_components_);
-    cached_version_ = structure_version_;
-  }
-  return active_components_;
+  std::vector<Ref<GameObject>> all;
+  for (auto& r : roots_) collect(*r, all);
+  for (auto& r : all)
+    if (GameObject* o = r.get()) f(*o);
 }
 
 const YAML::Node Scene::settings(std::string_view key) const {

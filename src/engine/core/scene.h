@@ -10,6 +10,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include "engine/core/component_index.h"
+
 namespace hf {
 
 class GameObject;
@@ -32,13 +34,19 @@ class Scene {
   // True while this is the engine's running scene: lifecycle hooks run only then.
   bool live() const { return live_; }
 
-  // Every object in scene order. The callback may not add or remove objects.
+  // Every object in scene order, from a snapshot: the callback may change the hierarchy;
+  // what it removes is skipped and what it adds is not visited.
   void for_each_object(const std::function<void(GameObject&)>& f) const;
-  // Components of active objects, in scene order, cached until the structure changes.
-  const std::vector<Component*>& active_components();
-  void structure_changed() { ++structure_version_; }
-  // Bumped by every change of which objects or components the scene holds and where.
+  // Its components by frame hook and by class (component_index.h).
+  ComponentIndex& components() { return index_; }
+  // Scene order as numbers on the objects: the stamp changes whenever the numbering does,
+  // and reading it renumbers first if the hierarchy was reordered since.
+  std::uint64_t order_stamp();
+  void reordered() { ++order_stamp_; }
+  // Bumped whenever an object joins, leaves or moves in the hierarchy (what caches of paths
+  // to objects, such as an animation's bound tracks, watch).
   unsigned long structure_version() const { return structure_version_; }
+  void structure_changed() { ++structure_version_; }
 
   // Scene-level settings by key (for example "render"), as written in the file.
   const YAML::Node settings(std::string_view key) const;
@@ -46,12 +54,15 @@ class Scene {
 
  private:
   friend class Engine;
+  void number(GameObject& o);
   std::string name_;
+  ComponentIndex index_{*this};  // before the objects, so that it outlives them
   std::vector<std::unique_ptr<GameObject>> roots_;
   bool live_ = false;
+  std::uint64_t order_stamp_ = 1;
   unsigned long structure_version_ = 1;
-  unsigned long cached_version_ = 0;
-  std::vector<Component*> active_components_;
+  std::uint64_t numbered_stamp_ = 0;
+  std::uint64_t next_order_ = 0;
   std::map<std::string, YAML::Node, std::less<>> settings_;
 };
 

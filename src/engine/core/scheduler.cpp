@@ -158,6 +158,12 @@ void Scheduler::stop_all(const Component& owner) {
   if (depth_ == 0) collect();
 }
 
+void Scheduler::stop_all(const std::unordered_set<const Component*>& owners) {
+  for (auto& r : records_)
+    if (owners.count(r->owner)) stop_record(*r);
+  if (depth_ == 0) collect();
+}
+
 void Scheduler::stop_everything() {
   for (auto& r : records_) stop_record(*r);
   if (depth_ == 0) collect();
@@ -259,6 +265,12 @@ void Scheduler::fire_due_calls(long frame, double now) {
 void Scheduler::drop_calls(const Component& owner) {
   calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
                               [&](const DelayedCall& c) { return c.owner == &owner; }),
+               calls_.end());
+}
+
+void Scheduler::drop_calls(const std::unordered_set<const Component*>& owners) {
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
+                              [&](const DelayedCall& c) { return owners.count(c.owner) > 0; }),
                calls_.end());
 }
 

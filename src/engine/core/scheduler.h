@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -35,6 +36,7 @@ class Scheduler {
   void stop(SequenceHandle handle);
   void stop_named(const Component& owner, std::string_view name);
   void stop_all(const Component& owner);
+  void stop_all(const std::unordered_set<const Component*>& owners);
   void stop_everything();
   bool is_running(SequenceHandle handle) const;
   int count_running(const Component& owner) const;
@@ -48,6 +50,7 @@ class Scheduler {
   void call_later(Component& owner, std::string op, double at, long frame);
   void fire_due_calls(long frame, double now);
   void drop_calls(const Component& owner);
+  void drop_calls(const std::unordered_set<const Component*>& owners);
   void drop_all_calls() { calls_.clear(); }
 
   // The sequence being resumed right now (its awaiters set their wait through it).

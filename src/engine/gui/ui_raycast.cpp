@@ -1,6 +1,7 @@
 #include "engine/gui/ui_raycast.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 #include "engine/gui/canvas.h"
@@ -9,12 +10,11 @@ namespace hf {
 
 namespace {
 
-void collect(const GameObject& o, std::vector<UIWidget*>& out) {
-  if (!o.active_self()) return;
-  for (UIWidget* w : o.get_components<UIWidget>())
-    if (w->is_active_and_enabled()) out.push_back(w);
-  for (auto& child : o.children())
-    if (!child->get_component<Canvas>()) collect(*child, out);
+// The canvas a widget draws on: the nearest one at or above its object.
+const Canvas* canvas_of(const GameObject& o) {
+  for (const GameObject* at = &o; at; at = at->parent())
+    if (const Canvas* c = at->get_component<Canvas>()) return c;
+  return nullptr;
 }
 
 }  // namespace
@@ -27,7 +27,18 @@ std::vector<UIWidget*> widgets_in_draw_order() {
     if (c->is_active_and_enabled()) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sort_order < b->sort_order; });
-  for (Canvas* c : canvases) collect(c->object(), out);
+  // Canvas by canvas in their order, each one's widgets in scene order.
+  std::unordered_map<const Canvas*, size_t> rank;
+  for (size_t i = 0; i < canvases.size(); ++i) rank.emplace(canvases[i], i);
+  std::vector<std::pair<size_t, UIWidget*>> ranked;
+  for (UIWidget* w : engine().find_all<UIWidget>()) {
+    if (!w->is_active_and_enabled()) continue;
+    auto it = rank.find(canvas_of(w->object()));
+    if (it != rank.end()) ranked.emplace_back(it->second, w);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [r, w] : ranked) out.push_back(w);
   return out;
 }
 

@@ -250,7 +250,8 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
     ControllerHit hit{this, h.collider, h.collider->attached_rigidbody(), &h.collider->object(),
                       h.point, h.normal, h.direction, length};
     for (auto& r : listeners)
-      if (Component* c = r.get(); c && c->is_active_and_enabled()) c->on_controller_hit(hit);
+      if (Component* c = r.get(); c && c->is_active_and_enabled())
+        run_hook(*c, "on_controller_hit", [&] { c->on_controller_hit(hit); });
   }
   return flags_;
 }

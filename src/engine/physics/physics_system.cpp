@@ -36,7 +36,7 @@ bool doomed(const GameObject& o) {
 // The components that hear what happens to a collider: those of its object and, when a rigid
 // body on another object carries it, those of the body's object.
 template <class F>
-void tell(const Collider& c, F&& hook) {
+void tell(const Collider& c, const char* name, F&& hook) {
   std::vector<Ref<Component>> listeners;
   auto gather = [&](const GameObject& o) {
     for (auto& comp : o.components()) listeners.emplace_back(comp.get());
@@ -44,7 +44,8 @@ void tell(const Collider& c, F&& hook) {
   gather(c.object());
   if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object());
   for (auto& r : listeners)
-    if (Component* comp = r.get(); comp && comp->is_active_and_enabled()) hook(*comp);
+    if (Component* comp = r.get(); comp && comp->is_active_and_enabled())
+      run_hook(*comp, name, [&] { hook(*comp); });
 }
 
 std::pair<std::uint64_t, std::uint64_t> key_of(const Collider& a, const Collider& b) {
@@ -124,7 +125,7 @@ void PhysicsSystem::forget(Collider& c) {
   // Nothing will be left to name at the next step, so the other side hears of it now.
   for (auto& s : survivors)
     if (Collider* other = s.get(); other && !doomed(other->object()))
-      tell(*other, [&](Component& comp) { comp.on_trigger_exit(c); });
+      tell(*other, "on_trigger_exit", [&](Component& comp) { comp.on_trigger_exit(c); });
 }
 
 void PhysicsSystem::add(Rigidbody& b) {
@@ -319,19 +320,19 @@ void PhysicsSystem::report_triggers() {
   for (Pair& p : exits) {
     trigger_pairs_.erase(p.key);
     if (!p.a || !p.b) continue;
-    tell(*p.a, [&](Component& c) { c.on_trigger_exit(*p.b); });
-    tell(*p.b, [&](Component& c) { c.on_trigger_exit(*p.a); });
+    tell(*p.a, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.b); });
+    tell(*p.b, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.a); });
   }
   for (Pair& p : enters) {
     if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
     trigger_pairs_[p.key] = p;
-    tell(*p.a, [&](Component& c) { c.on_trigger_enter(*p.b); });
-    tell(*p.b, [&](Component& c) { c.on_trigger_enter(*p.a); });
+    tell(*p.a, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.b); });
+    tell(*p.b, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.a); });
   }
   for (Pair& p : stays) {
     if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    tell(*p.a, [&](Component& c) { c.on_trigger_stay(*p.b); });
-    tell(*p.b, [&](Component& c) { c.on_trigger_stay(*p.a); });
+    tell(*p.a, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.b); });
+    tell(*p.b, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.a); });
   }
 }
 
@@ -385,8 +386,8 @@ void PhysicsSystem::report_collisions() {
     Collision seen_by_a{&b, &b.object(), b.attached_rigidbody(), t->contacts, relative};
     Collision seen_by_b{&a, &a.object(), a.attached_rigidbody(), {}, -relative};
     for (const ContactPoint& p : t->contacts) seen_by_b.contacts.push_back({p.point, -p.normal, &b, &a});
-    tell(a, [&](Component& c) { c.on_collision(seen_by_a); });
-    if (t->b) tell(b, [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
+    tell(a, "on_collision", [&](Component& c) { c.on_collision(seen_by_a); });
+    if (t->b) tell(b, "on_collision", [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
   }
 }
 

@@ -17,12 +17,12 @@ namespace {
 using Hook = void (Component::*)();
 
 // Components are gathered first: a handler may add, remove or destroy others.
-void deliver(GameObject* object, Hook hook) {
+void deliver(GameObject* object, Hook hook, const char* name) {
   if (!object) return;
   std::vector<Ref<Component>> targets;
   for (auto& c : object->components()) targets.emplace_back(c.get());
   for (auto& r : targets)
-    if (Component* c = r.get(); c && c->is_active_and_enabled()) (c->*hook)();
+    if (Component* c = r.get(); c && c->is_active_and_enabled()) run_hook(*c, name, [&] { (c->*hook)(); });
 }
 
 std::vector<Camera*> front_to_back() {
@@ -64,7 +64,7 @@ void PointerEvents::press(std::int64_t id, Vec2 at) {
   if (!hit) return;
   GameObject& o = hit->object();
   pointers_[id].pressed = Ref<GameObject>(&o);
-  deliver(&o, &Component::on_pointer_down);
+  deliver(&o, &Component::on_pointer_down, "on_pointer_down");
 }
 
 void PointerEvents::release(std::int64_t id) {
@@ -72,7 +72,7 @@ void PointerEvents::release(std::int64_t id) {
   if (it == pointers_.end()) return;
   GameObject* o = it->second.pressed.get();
   it->second.pressed.reset();
-  deliver(o, &Component::on_pointer_up);
+  deliver(o, &Component::on_pointer_up, "on_pointer_up");
 }
 
 void PointerEvents::update(const Input& input) {
@@ -84,8 +84,8 @@ void PointerEvents::update(const Input& input) {
   if (mouse.over.get() != now_over) {
     GameObject* before = mouse.over.get();
     mouse.over = Ref<GameObject>(now_over);
-    deliver(before, &Component::on_pointer_exit);
-    deliver(now_over, &Component::on_pointer_enter);
+    deliver(before, &Component::on_pointer_exit, "on_pointer_exit");
+    deliver(now_over, &Component::on_pointer_enter, "on_pointer_enter");
   }
   if (input.mouse_button_down(0)) press(Input::mouse_finger_id, at);
   if (input.mouse_button_up(0)) release(Input::mouse_finger_id);

@@ -301,9 +301,9 @@ void Runtime::deliver_click(const ClickTarget& target, bool pressed) {
     Component* c = r.get();
     if (!c || !c->is_active_and_enabled()) continue;
     if (pressed)
-      c->on_pointer_down();
+      run_hook(*c, "on_pointer_down", [c] { c->on_pointer_down(); });
     else
-      c->on_pointer_up();
+      run_hook(*c, "on_pointer_up", [c] { c->on_pointer_up(); });
   }
 }
 

@@ -139,3 +139,25 @@ objects:
   EXPECT_EQ(engine.find_all_with_tag("Player").size(), 2u);
   EXPECT_EQ(engine.find_with_tag("Untagged"), nullptr);
 }
+
+TEST_F(CoreTest, SwitchingATreeRecursivelyRunsEachChangedObjectsLifecycleOnce) {
+  start(R"(
+objects:
+  - name: A
+    components: [{type: Recorder}]
+    children:
+      - name: B
+        active: false
+        components: [{type: Recorder}]
+        children: [{name: C, components: [{type: Recorder}]}]
+)");
+  journal().clear();
+  obj("A").set_active_recursively(true);  // wakes what was hidden under an active parent
+  EXPECT_EQ(journal(), (Journal{"B.create", "B.enable", "C.create", "C.enable"}));
+  journal().clear();
+  obj("A").set_active_recursively(true);  // nothing changes: no hook runs
+  EXPECT_TRUE(journal().empty());
+  obj("A").set_active_recursively(false);
+  EXPECT_EQ(journal(), (Journal{"A.disable", "B.disable", "C.disable"}));
+  EXPECT_FALSE(obj("A/B/C").active_self());
+}
