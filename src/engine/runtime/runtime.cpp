@@ -21,6 +21,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/profile_report.h"
+#include "engine/runtime/world_hash.h"
 
 namespace hf {
 
@@ -184,16 +185,24 @@ void Runtime::step() {
       ++it;
     }
   }
-  if (options_.headless) {
-    engine_->step_frame();
-    return;
-  }
+  engine_->step_frame(frame_length());
+  if (render_->window() && render_->window()->close_requested()) engine_->quit();
+  if (options_.hash_every > 0 && engine_->time().frame % options_.hash_every == 0) print_hash("");
+}
+
+std::optional<double> Runtime::frame_length() {
+  // A fixed frame time holds in the window too, so a windowed run repeats, screenshots and all.
+  if (options_.headless || options_.frame_time) return std::nullopt;
   auto t = std::chrono::steady_clock::now();
   double dt = last_frame_ ? std::chrono::duration<double>(t - *last_frame_).count()
                           : engine_->time().frame_delta;
   last_frame_ = t;
-  engine_->step_frame(dt);
-  if (render_->window() && render_->window()->close_requested()) engine_->quit();
+  return dt;
+}
+
+void Runtime::print_hash(const char* suffix) const {
+  std::printf("hash %ld %.3f %s%s\n", engine_->time().frame, engine_->time().now,
+              hash_text(world_hash(*engine_, *prefs_)).c_str(), suffix);
 }
 
 int Runtime::run() {
@@ -210,6 +219,7 @@ int Runtime::run() {
   if (frames > 0)
     log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame, {:.2f} ms of it working", frames, spent,
              1000 * spent / frames, 1000 * (spent - waited) / frames);
+  if (options_.hash_every > 0) print_hash(" exit");
   finish();
   if (!report_profile()) return 1;
   // A click on an object that was not there means the script and the game disagree.

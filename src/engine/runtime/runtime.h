@@ -60,6 +60,10 @@ class Runtime final : public ScriptHost {
   GameObject* find_target(const ClickTarget& target) const;
   // --profile and --profile-json at exit; false when the file cannot be written.
   bool report_profile() const;
+  // The frame's length: empty for the fixed frame time, else the real time since the last.
+  std::optional<double> frame_length();
+  // "hash FRAME TIME HEX" of the world as it stands, then `suffix`.
+  void print_hash(const char* suffix) const;
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
