@@ -24,8 +24,10 @@ std::vector<std::string> hash_lines(const std::string& out) {
   return lines;
 }
 
-std::vector<std::string> hashes_of(const std::string& args, const std::filesystem::path& prefs) {
-  CommandResult r = run_command(std::string(HF_BINARY_DIR) + "/hushfall " + args + " --prefs " + prefs.string() + " 2>&1");
+std::vector<std::string> hashes_of(const std::string& args, const std::filesystem::path& prefs,
+                                   const std::string& launcher = "") {
+  CommandResult r = run_command(launcher + std::string(HF_BINARY_DIR) + "/hushfall " + args + " --prefs " +
+                                prefs.string() + " 2>&1");
   EXPECT_EQ(r.code, 0) << args << "\n" << r.out;
   return hash_lines(r.out);
 }
@@ -57,14 +59,18 @@ TEST(Replay, AScriptAndItsRecordingGiveTheSameHashes) {
 }
 
 // The window steps at --frame-time too, so a windowed run repeats (and so do its screenshots).
+// Each run gets a display of its own where it can: the pointer of a shared one is moved by
+// whatever else runs there, and that is real input.
 TEST(Replay, AWindowedRunAtAFixedFrameTimeRepeats) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
   hf::test::TempFolder folder;
   std::string run = "--scene Sandbox --size 320x180 --frame-time 0.02 --seconds 1 --hash-every 10 --input " +
                     std::string(HF_TEST_FIXTURES) + "/runtime/sandbox_walk.input";
   setenv("HUSHFALL_AUDIO", "silent", 1);
-  auto first = hashes_of(run, folder / "a.json");
-  auto again = hashes_of(run, folder / "b.json");
+  std::string own_display =
+      run_command("command -v xvfb-run").code == 0 ? "xvfb-run -a -s '-screen 0 640x480x24' " : "";
+  auto first = hashes_of(run, folder / "a.json", own_display);
+  auto again = hashes_of(run, folder / "b.json", own_display);
   ASSERT_EQ(first.size(), 6u);
   EXPECT_EQ(first.back(), "hash 50 1.000 " + first.back().substr(14, 16) + " exit");
   EXPECT_EQ(first, again);
