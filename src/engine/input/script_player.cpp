@@ -63,8 +63,9 @@ void InputScriptPlayer::click(const ScriptAction& a, ClickTarget target, Input& 
   std::optional<Vec2> point = host.screen_point_of(target);
   if (!point) {
     std::string what = target.by == ClickTarget::By::path ? "no object at" : "no active object with a component";
-    errors_.push_back(fmt::format("{}:{}: {}: {} \"{}\"", script_.file, a.line, a.kind == ScriptActionKind::click ? "click" : "click_type", what, target.name));
-    log_error("{}", errors_.back());
+    std::string error = fmt::format("{}:{}: {}: {} \"{}\"", script_.file, a.line, a.kind == ScriptActionKind::click ? "click" : "click_type", what, target.name);
+    log_error("{}", error);
+    if (errors_.size() < error_capacity) errors_.push_back(std::move(error));
     return;
   }
   // The pointer is put on the target without moving the mouse axes, so a click does not

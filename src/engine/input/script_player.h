@@ -22,7 +22,9 @@ class InputScriptPlayer {
 
   // Every action applied and every release done.
   bool finished() const;
-  // Clicks whose target did not exist, as "FILE:LINE: message" (also logged as errors).
+  // Clicks whose target did not exist, as "FILE:LINE: message" (also logged as errors): the
+  // first error_capacity of them, so a long script that misses often does not grow it without end.
+  static constexpr size_t error_capacity = 100;
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:

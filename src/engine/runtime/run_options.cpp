@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/time.h"
 
@@ -17,6 +18,11 @@ bool parse_double(const std::string& s, double& out) {
   } catch (...) {
     return false;
   }
+}
+template <class N>
+bool parse_whole(const std::string& s, N& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
 }
 }  // namespace
 
@@ -40,6 +46,10 @@ std::string usage_text() {
   --verbose              print info lines of the log
   --profile              print what each phase of a frame cost, and per-frame counts, at exit
   --profile-json FILE    write the same as JSON at exit
+  --hash-every N         print a hash of the world state every N frames and at exit
+  --random-input SEED    play random keys, mouse and clicks, generated from SEED
+  --watchdog S           end the run as hung (exit 3) when a frame takes over S real seconds
+  --log-memory           print resident memory at the start and end of every scene
   --help                 this text
 )";
 }
@@ -63,6 +73,20 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--profile") o.profile = true;
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--log-memory") o.log_memory = true;
+    else if (a == "--hash-every") {
+      auto v = value("N");
+      if (!v || !parse_whole(*v, o.hash_every) || o.hash_every < 1) return need("a number of frames above 0");
+    } else if (a == "--random-input") {
+      auto v = value("SEED");
+      std::uint64_t seed = 0;
+      if (!v || !parse_whole(*v, seed)) return need("a whole number");
+      o.random_input = seed;
+    } else if (a == "--watchdog") {
+      auto v = value("S");
+      if (!v || !parse_double(*v, o.watchdog) || !(o.watchdog > 0) || !std::isfinite(o.watchdog))
+        return need("a number of seconds above 0");
+    }
     else if (a == "--scene") {
       auto v = value("NAME");
       if (!v || v->empty()) return need("a scene name");

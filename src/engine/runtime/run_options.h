@@ -32,6 +32,13 @@ struct RunOptions {
   bool profile = false;                             // print the frame profile at exit
   std::optional<std::filesystem::path> profile_json;  // write it as JSON at exit
   bool help = false;
+  // Checks of a run: a world hash every N frames and at exit; seeded random input; the
+  // longest a frame may take (real seconds) before the run is called hung; resident memory
+  // at the start and end of each scene.
+  long hash_every = 0;
+  std::optional<std::uint64_t> random_input;
+  double watchdog = 0;
+  bool log_memory = false;
 };
 
 // The options, or a one-line reason why the command line is wrong.

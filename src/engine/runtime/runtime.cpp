@@ -21,6 +21,8 @@
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/runtime/profile_report.h"
+#include "engine/runtime/resident_memory.h"
+#include "engine/runtime/world_hash.h"
 
 namespace hf {
 
@@ -32,6 +34,7 @@ class Runtime::InputPhase final : public EngineSystem {
   void begin_frame() override {
     r_.input_.begin_frame();
     if (r_.script_) r_.script_->update(r_.engine_->time().now, r_.input_, r_);
+    if (r_.random_input_ && r_.engine_->has_scene()) r_.random_input_->update(r_.engine_->scene(), r_.input_, r_);
   }
 
  private:
@@ -59,6 +62,16 @@ class Runtime::PrefsPhase final : public EngineSystem {
 
  private:
   PrefStore& p_;
+};
+
+// A scene's end is measured before it is torn down.
+class Runtime::MemoryPhase final : public EngineSystem {
+ public:
+  explicit MemoryPhase(Runtime& r) : r_(r) {}
+  void scene_unloading(Scene& scene) override { r_.print_memory(scene.name(), "end"); }
+
+ private:
+  Runtime& r_;
 };
 
 namespace {
@@ -134,10 +147,14 @@ std::string Runtime::setup() {
   engine_->add_system(AudioSystem::for_run(!options_.headless));
   engine_->add_system(std::make_unique<RecordPhase>(*this));
   engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
+  if (options_.log_memory) engine_->add_system(std::make_unique<MemoryPhase>(*this));
   engine_->scene_changed.push_back([this](const std::string& name) {
     double t = engine_->time().now;
+    if (scene_log_.size() == scene_log_capacity) scene_log_.erase(scene_log_.begin());
     scene_log_.emplace_back(t, name);
     if (options_.log_scenes) std::printf("scene %.3f %s\n", t, name.c_str());
+    if (options_.log_memory) print_memory(name, "start");
+    if (watchdog_) watchdog_->entered(name);
   });
 
   if (options_.input) {
@@ -148,6 +165,7 @@ std::string Runtime::setup() {
     }
   }
   if (options_.record) recorder_ = std::make_unique<InputRecorder>();
+  if (options_.random_input) random_input_ = std::make_unique<RandomInput>(*options_.random_input);
   pending_shots_ = options_.screenshots;
   if (options_.headless && !pending_shots_.empty())
     return "--screenshot needs the window (drop --headless; use Xvfb on a machine with no display)";
@@ -184,32 +202,51 @@ void Runtime::step() {
       ++it;
     }
   }
-  if (options_.headless) {
-    engine_->step_frame();
-    return;
-  }
+  engine_->step_frame(frame_length());
+  if (render_->window() && render_->window()->close_requested()) engine_->quit();
+  if (options_.hash_every > 0 && engine_->time().frame % options_.hash_every == 0) print_hash("");
+}
+
+std::optional<double> Runtime::frame_length() {
+  // A fixed frame time holds in the window too, so a windowed run repeats, screenshots and all.
+  if (options_.headless || options_.frame_time) return std::nullopt;
   auto t = std::chrono::steady_clock::now();
   double dt = last_frame_ ? std::chrono::duration<double>(t - *last_frame_).count()
                           : engine_->time().frame_delta;
   last_frame_ = t;
-  engine_->step_frame(dt);
-  if (render_->window() && render_->window()->close_requested()) engine_->quit();
+  return dt;
+}
+
+void Runtime::print_memory(const std::string& scene, const char* when) const {
+  std::printf("memory %.3f %s %s %ld\n", engine_->time().now, scene.c_str(), when, resident_kilobytes());
+}
+
+void Runtime::print_hash(const char* suffix) const {
+  std::printf("hash %ld %.3f %s%s\n", engine_->time().frame, engine_->time().now,
+              hash_text(world_hash(*engine_, *prefs_)).c_str(), suffix);
 }
 
 int Runtime::run() {
   auto began = std::chrono::steady_clock::now();
   long frames = 0;
+  if (options_.watchdog > 0) {
+    watchdog_ = std::make_unique<Watchdog>(options_.watchdog);
+    if (engine_->has_scene()) watchdog_->entered(engine_->scene().name());
+  }
   while (!engine_->quit_requested()) {
     if (options_.seconds && engine_->time().now + 1e-9 >= *options_.seconds) break;
+    if (watchdog_) watchdog_->beat(engine_->time().frame + 1);
     step();
     ++frames;
   }
+  watchdog_.reset();
   // What a frame cost on this machine, without the frame-rate cap's waits.
   double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   double waited = render_ ? render_->seconds_waited() : 0;
   if (frames > 0)
     log_info("{} frames in {:.2f} s of real time: {:.2f} ms a frame, {:.2f} ms of it working", frames, spent,
              1000 * spent / frames, 1000 * (spent - waited) / frames);
+  if (options_.hash_every > 0) print_hash(" exit");
   finish();
   if (!report_profile()) return 1;
   // A click on an object that was not there means the script and the game disagree.

@@ -14,7 +14,9 @@
 #include "engine/input/script_host.h"
 #include "engine/input/script_player.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/runtime/random_input.h"
 #include "engine/runtime/run_options.h"
+#include "engine/runtime/watchdog.h"
 
 namespace hf {
 
@@ -42,7 +44,9 @@ class Runtime final : public ScriptHost {
   Input& input() { return input_; }
   PrefStore& prefs() { return *prefs_; }
   const RunOptions& options() const { return options_; }
-  // Every scene change: game time and scene name, the first scene included.
+  // Every scene change: game time and scene name, the first scene included (the last
+  // scene_log_capacity of them, so a long run does not grow it without end).
+  static constexpr size_t scene_log_capacity = 1000;
   const std::vector<std::pair<double, std::string>>& scene_log() const { return scene_log_; }
   // Plays this script from now on (tests hand scripts over as text).
   void play_script(InputScript script);
@@ -57,9 +61,16 @@ class Runtime final : public ScriptHost {
   class InputPhase;
   class RecordPhase;
   class PrefsPhase;
+  class MemoryPhase;
   GameObject* find_target(const ClickTarget& target) const;
   // --profile and --profile-json at exit; false when the file cannot be written.
   bool report_profile() const;
+  // The frame's length: empty for the fixed frame time, else the real time since the last.
+  std::optional<double> frame_length();
+  // "hash FRAME TIME HEX" of the world as it stands, then `suffix`.
+  void print_hash(const char* suffix) const;
+  // --log-memory: "memory TIME SCENE start|end KB".
+  void print_memory(const std::string& scene, const char* when) const;
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
@@ -67,6 +78,8 @@ class Runtime final : public ScriptHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<InputScriptPlayer> script_;
   std::unique_ptr<InputRecorder> recorder_;
+  std::unique_ptr<RandomInput> random_input_;
+  std::unique_ptr<Watchdog> watchdog_;
   std::vector<std::pair<double, std::string>> scene_log_;
   RenderSystem* render_ = nullptr;
   std::vector<Screenshot> pending_shots_;
