@@ -40,6 +40,9 @@ std::string usage_text() {
   --verbose              print info lines of the log
   --profile              print what each phase of a frame cost, and per-frame counts, at exit
   --profile-json FILE    write the same as JSON at exit
+  --usage FILE           write at exit which component of every scene that ran was used
+  --usage-check FILE     list the components such a report says were never used, and
+                         exit 1 if there are any (runs nothing)
   --help                 this text
 )";
 }
@@ -103,6 +106,10 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
       auto v = value("FILE");
       if (!v || v->empty()) return need("a file");
       o.profile_json = std::filesystem::path(*v);
+    } else if (a == "--usage" || a == "--usage-check") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      (a == "--usage" ? o.usage : o.usage_check) = std::filesystem::path(*v);
     } else if (a == "--content") {
       auto v = value("DIR");
       if (!v || v->empty()) return need("a folder");

@@ -60,6 +60,7 @@ class Runtime final : public ScriptHost {
   GameObject* find_target(const ClickTarget& target) const;
   // --profile and --profile-json at exit; false when the file cannot be written.
   bool report_profile() const;
+  bool report_usage() const;
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
