@@ -7,6 +7,7 @@
 
 #include "engine/runtime/run_options.h"
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/usage_check.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::fputs(hf::usage_text().c_str(), stdout);
     return 0;
   }
+  if (options.usage_check) return hf::check_usage(*options.usage_check, stdout, stderr);
   if (!options.headless) {
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");

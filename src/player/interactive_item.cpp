@@ -44,6 +44,7 @@ bool InteractiveItem::Activate(hf::Vec3 target_position) {
   switch_on(enable, actionType);
   switch_off(disable, actionType);
   m_state = STATE::Activated;
+  mark_used();  // the gaze calls it directly, not by name
   return true;
 }
 

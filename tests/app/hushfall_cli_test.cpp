@@ -148,3 +148,28 @@ TEST(HushfallCli, AScreenshotOfTheSandboxShowsTheRoom) {
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_TRUE(hf::test::shows_something(shot));
 }
+
+TEST(HushfallCli, TheUsageReportNamesTheOneComponentNoOneUsedAndTheCheckFailsOnIt) {
+  std::string report = temp_prefs() + ".usage.tsv";
+  std::remove(report.c_str());
+  Result r = run("--scene usage --seconds 0.5 --usage " + report + " --prefs " + temp_prefs());
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::ifstream in(report);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text,
+            "# scene\tobject\ttype\tuse\n"
+            "usage\tCaller\tTargetM\tused\n"
+            "usage\tChime\tUtility.DelayedInvoker\tused\n"
+            "usage\tRoom/Lamp\tLight\tused\n"
+            "usage\tRoom/Forgotten\tUtility.Trigger\tunused\n");
+
+  Result check = run_command(std::string(HF_BINARY_DIR) + "/hushfall --usage-check " + report + " 2>&1");
+  EXPECT_EQ(check.code, 1);
+  EXPECT_EQ(check.out, report + ":5: usage Room/Forgotten (Utility.Trigger) is never used\n"
+                                "1 of 4 components never used\n");
+
+  std::ofstream(report) << "usage\tCaller\tTargetM\n";
+  check = run_command(std::string(HF_BINARY_DIR) + "/hushfall --usage-check " + report + " 2>&1");
+  EXPECT_EQ(check.code, 2);
+  EXPECT_EQ(check.out, "hushfall: " + report + ":1: expected scene, object, type and use separated by tabs\n");
+}

@@ -23,6 +23,8 @@ void Animator::describe(Describe<Animator>& d) {
   d.field("animate_physics", &Animator::animate_physics);
   d.op("SetTrigger", &Animator::set_trigger_op);
   d.op("ResetTrigger", &Animator::reset_trigger_op);
+  d.op("SetFloat", &Animator::set_float_op);  // args: [Velocity, 3]
+  d.op("SetBool", &Animator::set_bool_op);
 }
 
 std::uint32_t Animator::state_hash(std::string_view name) {

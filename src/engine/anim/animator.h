@@ -75,6 +75,8 @@ class Animator : public AnimatedComponent {
   StateInfo info(int state) const;
   void set_trigger_op(std::string name) { set_trigger(name); }
   void reset_trigger_op(std::string name) { reset_trigger(name); }
+  void set_float_op(std::string name, float value) { set_float(name, value); }
+  void set_bool_op(std::string name, bool value) { set_bool(name, value); }
 
   ClipPlayer player_;
   std::shared_ptr<AnimatorController> playing_;  // the controller the player was filled from

@@ -21,6 +21,10 @@ const std::string& Component::type_name() const {
   return type_ ? type_->name : unregistered;
 }
 
+std::uint32_t Component::counted_hooks() const {
+  return type_ ? type_->usage_hooks : kEveryUsageHook;
+}
+
 bool Component::is_active_and_enabled() const {
   return enabled_ && live_ && !destroying_ && object_->active_in_hierarchy();
 }

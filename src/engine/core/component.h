@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/hook_usage.h"
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
 
@@ -82,6 +83,19 @@ class Component : public Object {
   // cancelled by stopping sequences; dropped when the object is destroyed or the scene goes.
   void call_later(std::string op, double seconds);
 
+  // ---- usage (usage_report.h) ----
+  // Hooks its class overrides, operations called by name and resumed sequences mark a
+  // component used on their own; a component whose work shows nowhere else says so itself.
+  void mark_used() { usage_ |= kUsedMark; }
+  // A passive record (d.passive_record()) is used when another component reads it.
+  void mark_read() { usage_ |= kReadMark; }
+  bool used() const { return usage_ & kUsedMark; }
+  bool was_read() const { return usage_ & kReadMark; }
+  // Marks it used if running `hook` counts for its class (see hook_usage.h).
+  void note_hook(std::string_view hook) {
+    if (!usage_ && (counted_hooks() & usage_bit(hook))) usage_ |= kUsedMark;
+  }
+
   // The frame hooks this component's class overrides (bits of FrameHook).
   std::uint8_t frame_hooks() const { return frame_hooks_; }
   // Its place among its object's components (they keep the order they were added in).
@@ -95,6 +109,8 @@ class Component : public Object {
   friend class ComponentList;
   friend struct TypeInfo;
   friend void report_hook_failure(Component&, const char*);
+  static constexpr std::uint8_t kUsedMark = 1, kReadMark = 2;
+  std::uint32_t counted_hooks() const;  // of its class; every one when unregistered
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
@@ -104,6 +120,7 @@ class Component : public Object {
   bool start_queued_ = false;
   bool destroying_ = false;
   bool failed_ = false;  // a hook threw; reported once
+  std::uint8_t usage_ = 0;  // kUsedMark, kReadMark
   // Unknown classes (made outside the registry and add_component<T>) get every hook.
   std::uint8_t frame_hooks_ = kEveryFrameHook;
   std::uint32_t order_in_object_ = 0;   // added order on its object
@@ -113,10 +130,12 @@ class Component : public Object {
 
 // Runs hook `hook` of `c` through `call`. What the hook throws is logged once, naming the
 // object's path, the component's type and the hook, and the component is switched off; the
-// caller carries on with the rest of the frame.
+// caller carries on with the rest of the frame. Running it marks `c` used when its class
+// overrides that hook.
 void report_hook_failure(Component& c, const char* hook);  // from inside a catch
 template <class F>
 void run_hook(Component& c, const char* hook, F&& call) {
+  c.note_hook(hook);
   try {
     call();
   } catch (...) {

@@ -314,6 +314,9 @@ void Engine::destroy(Component& component) {
 // going is torn down with it, what they move out of it still goes, and nothing of it wakes
 // again (it is marked as going first).
 void Engine::tear_down_components(const std::vector<Ref<Component>>& components) {
+  if (usage_.recording())
+    for (auto& r : components)
+      if (Component* c = r.get(); c && !c->destroying_) usage_.record(*c);
   for (auto& r : components)
     if (Component* c = r.get()) {
       disable_component(*c);

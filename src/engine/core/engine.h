@@ -34,6 +34,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/sequence.h"
 #include "engine/core/time.h"
+#include "engine/core/usage_report.h"
 
 namespace hf {
 
@@ -156,6 +157,8 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   // What the last frames cost, phase by phase, and what they did.
   FrameProfile& profile() { return profile_; }
+  // Which components were used; records what is torn down once recording is on.
+  UsageReport& usage() { return usage_; }
 
   // ---- frames ----
   // Runs one frame of `dt` seconds (the fixed frame time when omitted).
@@ -198,6 +201,7 @@ class Engine {
   Random random_;
   Scheduler scheduler_;
   FrameProfile profile_;
+  UsageReport usage_;
   std::vector<Ref<Component>> pending_starts_;
   std::vector<Ref<GameObject>> pending_destroys_;
   std::vector<Ref<Component>> pending_component_destroys_;

@@ -69,6 +69,7 @@ bool invoke_operation_with(Component& target, std::string_view op, std::span<con
                 args.size() > 1 ? "do" : "does");
     return false;
   }
+  target.mark_used();
   return true;
 }
 

@@ -18,6 +18,9 @@
 //     }
 //   };
 //   HF_COMPONENT(Door, "Door")                 // in door.cpp
+//
+// A record others read (a waypoint) calls d.passive_record(): its hooks never mark it used,
+// only a reader's mark_read() does (usage_report.h).
 //   HF_COMPONENT_FAMILY(Load, "Load0", "Load1") // one class under several names
 #include <cstdint>
 #include <functional>
@@ -207,8 +210,11 @@ class Describe {
                          }});
   }
 
+  void passive_record() { passive = true; }
+
   std::vector<FieldT<T>> fields;
   std::vector<OpInfo> ops;
+  bool passive = false;
 };
 
 template <class T>
@@ -229,6 +235,7 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
   std::uint8_t frame_hooks = kEveryFrameHook;  // the frame hooks the class overrides
+  std::uint32_t usage_hooks = kEveryUsageHook;  // the hooks whose running marks it used
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -256,6 +263,7 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
   info->type = typeid(T);
   info->make = [] { return std::unique_ptr<Component>(new T()); };
   info->frame_hooks = frame_hooks_of<T>();
+  info->usage_hooks = usage_hooks_of<T>();
   if constexpr (Describable<T>) {
     Describe<T> d;
     T::describe(d);
@@ -271,7 +279,13 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
           [sh = f.show](const Component& c) { return sh(static_cast<const T&>(c)); },
           [lo = f.locate](Component& c, SlotPath path) { return lo(static_cast<T&>(c), path); }});
     info->ops = std::move(d.ops);
+    if (d.passive) {
+      info->usage_hooks = 0;
+      return info;
+    }
   }
+  // A class with nothing of its own to run (a light, a mesh) is used by being switched on.
+  if (!info->usage_hooks && info->ops.empty()) info->usage_hooks = usage_bit(UsageHook::enable);
   return info;
 }
 

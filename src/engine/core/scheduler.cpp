@@ -86,6 +86,7 @@ SequenceHandle Scheduler::start(Component& owner, std::string name, Sequence seq
 
 void Scheduler::resume(SequenceRecord& r) {
   sequences_resumed.add();
+  if (r.owner_life->target) r.owner->mark_used();
   SequenceRecord* outer = current_;
   current_ = &r;
   r.running = true;

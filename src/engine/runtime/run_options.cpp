@@ -50,6 +50,9 @@ std::string usage_text() {
   --random-input SEED    play random keys, mouse and clicks, generated from SEED
   --watchdog S           end the run as hung (exit 3) when a frame takes over S real seconds
   --log-memory           print resident memory at the start and end of every scene
+  --usage FILE           write at exit which component of every scene that ran was used
+  --usage-check FILE     list the components such a report says were never used, and
+                         exit 1 if there are any (runs nothing)
   --help                 this text
 )";
 }
@@ -127,6 +130,10 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
       auto v = value("FILE");
       if (!v || v->empty()) return need("a file");
       o.profile_json = std::filesystem::path(*v);
+    } else if (a == "--usage" || a == "--usage-check") {
+      auto v = value("FILE");
+      if (!v || v->empty()) return need("a file");
+      (a == "--usage" ? o.usage : o.usage_check) = std::filesystem::path(*v);
     } else if (a == "--content") {
       auto v = value("DIR");
       if (!v || v->empty()) return need("a folder");

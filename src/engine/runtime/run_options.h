@@ -31,6 +31,8 @@ struct RunOptions {
   bool verbose = false;
   bool profile = false;                             // print the frame profile at exit
   std::optional<std::filesystem::path> profile_json;  // write it as JSON at exit
+  std::optional<std::filesystem::path> usage;         // write the usage report at exit
+  std::optional<std::filesystem::path> usage_check;   // list a report's unused lines; no run
   bool help = false;
   // Checks of a run: a world hash every N frames and at exit; seeded random input; the
   // longest a frame may take (real seconds) before the run is called hung; resident memory

@@ -125,6 +125,12 @@ std::string Runtime::setup() {
     if (!folder.empty() && !std::filesystem::is_directory(folder))
       return fmt::format("--profile-json: there is no folder {}", folder.string());
   }
+  if (options_.usage) {
+    auto folder = options_.usage->parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder))
+      return fmt::format("--usage: there is no folder {}", folder.string());
+    engine_->usage().set_recording(true);
+  }
 
   std::unique_ptr<RenderSystem> render;
   if (options_.headless) {
@@ -248,7 +254,8 @@ int Runtime::run() {
              1000 * spent / frames, 1000 * (spent - waited) / frames);
   if (options_.hash_every > 0) print_hash(" exit");
   finish();
-  if (!report_profile()) return 1;
+  bool reported = report_profile();
+  if (!report_usage() || !reported) return 1;
   // A click on an object that was not there means the script and the game disagree.
   if (script_ && !script_->errors().empty()) {
     std::fprintf(stderr, "hushfall: %s\n", script_->errors().front().c_str());
@@ -280,6 +287,19 @@ bool Runtime::report_profile() const {
   out.close();
   if (!out) {
     std::fprintf(stderr, "hushfall: cannot write the profile to %s\n", options_.profile_json->string().c_str());
+    return false;
+  }
+  return true;
+}
+
+bool Runtime::report_usage() const {
+  if (!options_.usage) return true;
+  const Scene* live = engine_->has_scene() ? &engine_->scene() : nullptr;
+  std::ofstream out(*options_.usage);
+  out << UsageReport::format(engine_->usage().lines(live));
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "hushfall: cannot write the usage report to %s\n", options_.usage->string().c_str());
     return false;
   }
   return true;

@@ -71,6 +71,7 @@ class Runtime final : public ScriptHost {
   void print_hash(const char* suffix) const;
   // --log-memory: "memory TIME SCENE start|end KB".
   void print_memory(const std::string& scene, const char* when) const;
+  bool report_usage() const;
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
