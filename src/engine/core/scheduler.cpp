@@ -61,7 +61,7 @@ void suspend_on_child(Sequence::Handle h, Sequence child) {
 // ---- Scheduler ----
 
 Scheduler::~Scheduler() {
-  for (auto& r : records_)
+  for (auto& [id, r] : records_)
     if (r->handle) r->handle.destroy();
 }
 
@@ -79,7 +79,11 @@ SequenceHandle Scheduler::start(Component& owner, std::string name, Sequence seq
   h.promise().record = rec.get();
   SequenceRecord& r = *rec;
   std::uint64_t id = r.id;
-  records_.push_back(std::move(rec));
+  std::vector<SequenceRecord*>& mine = by_owner_[&owner];
+  r.owner_slot = mine.size();
+  mine.push_back(&r);
+  if (SequenceRecord* p = parent ? find(parent) : nullptr) p->children.push_back(id);
+  records_.emplace(id, std::move(rec));
   resume(r);  // up to the first wait, now; r may be gone afterwards
   return {id};
 }
@@ -91,17 +95,47 @@ void Scheduler::resume(SequenceRecord& r) {
   current_ = &r;
   r.running = true;
   r.wake = {};
+  ++r.resumes;
   ++depth_;
   r.handle.resume();
   --depth_;
   r.running = false;
   current_ = outer;
-  if (r.handle.done() && !r.done) finish(r);
+  if (r.handle.done() && !r.done)
+    finish(r);
+  else if (!r.stopped && !r.done)
+    queue(r);
   if (depth_ == 0) collect();
+}
+
+void Scheduler::queue(SequenceRecord& r) {
+  QueuedWait w{r.id, r.resumes};
+  // A sequence started during a pass, after the one being resumed, is still visited by it
+  // if what it waits for is that pass's to check.
+  bool later_in_pass = r.id > visiting_;
+  switch (r.wake.kind) {
+    case Wake::Kind::time: timed_.push({r.wake.at, w}); break;
+    case Wake::Kind::next_frame: next_frame_.push_back(w); break;
+    case Wake::Kind::end_of_frame:
+      if (pass_ == Pass::end_of_frame && later_in_pass)
+        candidates_.push(r.id);
+      else
+        end_of_frame_.push_back(w);
+      break;
+    case Wake::Kind::load:
+      if (pass_ == Pass::due && later_in_pass)
+        candidates_.push(r.id);
+      else
+        loads_.push_back(w);
+      break;
+    case Wake::Kind::none:
+    case Wake::Kind::child: break;
+  }
 }
 
 void Scheduler::finish(SequenceRecord& r) {
   r.done = true;
+  ended_.push_back(r.id);
   if (r.parent) {
     if (SequenceRecord* p = find(r.parent); p && !p->stopped && !p->done &&
                                               p->wake.kind == Wake::Kind::child &&
@@ -109,6 +143,7 @@ void Scheduler::finish(SequenceRecord& r) {
       // The parent carries on at the next frame's sequence pass.
       p->wake.kind = Wake::Kind::next_frame;
       p->wake.frame = Engine::current().time().frame;
+      if (!p->running) queue(*p);
     }
   }
 }
@@ -129,17 +164,22 @@ void Scheduler::suspend_current_on_child(Sequence::Handle parent_handle, Sequenc
 }
 
 SequenceRecord* Scheduler::find(std::uint64_t id) const {
-  for (auto& r : records_)
-    if (r->id == id) return r.get();
-  return nullptr;
+  auto it = records_.find(id);
+  return it == records_.end() ? nullptr : it->second.get();
+}
+
+SequenceRecord* Scheduler::waiting(const QueuedWait& w) const {
+  SequenceRecord* r = find(w.id);
+  return r && r->resumes == w.resumes && !r->running && !r->stopped && !r->done ? r : nullptr;
 }
 
 void Scheduler::stop_record(SequenceRecord& r) {
   if (r.stopped || r.done) return;
   r.stopped = true;
+  ended_.push_back(r.id);
   // Children of a stopped sequence stop with it.
-  for (auto& c : records_)
-    if (c->parent == r.id) stop_record(*c);
+  for (std::uint64_t id : r.children)
+    if (SequenceRecord* c = find(id)) stop_record(*c);
 }
 
 void Scheduler::stop(SequenceHandle handle) {
@@ -148,25 +188,27 @@ void Scheduler::stop(SequenceHandle handle) {
 }
 
 void Scheduler::stop_named(const Component& owner, std::string_view name) {
-  for (auto& r : records_)
-    if (r->owner == &owner && r->name == name && r->parent == 0) stop_record(*r);
+  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
+    for (SequenceRecord* r : it->second)
+      if (r->name == name && r->parent == 0) stop_record(*r);
   if (depth_ == 0) collect();
 }
 
 void Scheduler::stop_all(const Component& owner) {
-  for (auto& r : records_)
-    if (r->owner == &owner) stop_record(*r);
+  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
+    for (SequenceRecord* r : it->second) stop_record(*r);
   if (depth_ == 0) collect();
 }
 
 void Scheduler::stop_all(const std::unordered_set<const Component*>& owners) {
-  for (auto& r : records_)
-    if (owners.count(r->owner)) stop_record(*r);
+  for (const Component* owner : owners)
+    if (auto it = by_owner_.find(owner); it != by_owner_.end())
+      for (SequenceRecord* r : it->second) stop_record(*r);
   if (depth_ == 0) collect();
 }
 
 void Scheduler::stop_everything() {
-  for (auto& r : records_) stop_record(*r);
+  for (auto& [id, r] : records_) stop_record(*r);
   if (depth_ == 0) collect();
 }
 
@@ -177,61 +219,134 @@ bool Scheduler::is_running(SequenceHandle handle) const {
 
 int Scheduler::count_running(const Component& owner) const {
   int n = 0;
-  for (auto& r : records_) n += r->owner == &owner && !r->stopped && !r->done;
+  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
+    for (const SequenceRecord* r : it->second) n += !r->stopped && !r->done;
   return n;
 }
 
+// Sweeps the ended records, in the order they started. Ending a coroutine runs its locals'
+// destructors, which may end others: they are swept in the same call.
 void Scheduler::collect() {
-  auto dead = [](const std::unique_ptr<SequenceRecord>& r) {
-    return !r->running && (r->stopped || r->done);
-  };
-  for (auto& r : records_)
-    if (dead(r) && r->handle) {
-      r->handle.destroy();
-      r->handle = nullptr;
+  ++depth_;
+  std::vector<std::uint64_t> still_running;
+  while (!ended_.empty()) {
+    std::vector<std::uint64_t> batch;
+    batch.swap(ended_);
+    std::sort(batch.begin(), batch.end());
+    for (std::uint64_t id : batch) {
+      SequenceRecord* r = find(id);
+      if (!r) continue;  // ended twice (stopped, then done)
+      if (r->running) {
+        still_running.push_back(id);
+        continue;
+      }
+      if (r->handle) {
+        r->handle.destroy();
+        r->handle = nullptr;
+      }
+      forget(*r);
     }
-  records_.erase(std::remove_if(records_.begin(), records_.end(), dead), records_.end());
+  }
+  ended_ = std::move(still_running);
+  --depth_;
+  drop_stale_times();
+}
+
+// Stopped sequences leave their times in the queue until those come round: rebuilt when they
+// outnumber the live ones, so a long wait that was stopped holds nothing for long.
+void Scheduler::drop_stale_times() {
+  if (timed_.size() <= 2 * records_.size() + 64) return;
+  std::vector<TimedWait> live;
+  for (; !timed_.empty(); timed_.pop())
+    if (waiting(timed_.top().wait)) live.push_back(timed_.top());
+  timed_ = decltype(timed_)(std::greater<>(), std::move(live));
+}
+
+void Scheduler::forget(SequenceRecord& r) {
+  auto mine = by_owner_.find(r.owner);
+  std::vector<SequenceRecord*>& list = mine->second;
+  list[r.owner_slot] = list.back();
+  list[r.owner_slot]->owner_slot = r.owner_slot;
+  list.pop_back();
+  if (list.empty()) by_owner_.erase(mine);
+  if (SequenceRecord* p = r.parent ? find(r.parent) : nullptr)
+    std::erase(p->children, r.id);
+  records_.erase(r.id);
+}
+
+bool Scheduler::due(const SequenceRecord& r, long frame, double now) const {
+  constexpr double slack = 1e-9;  // fixed frame times add up exactly, real ones nearly
+  const Wake& w = r.wake;
+  switch (w.kind) {
+    case Wake::Kind::time: return frame > w.frame && now + slack >= w.at;
+    case Wake::Kind::next_frame: return frame > w.frame;
+    case Wake::Kind::load: return !w.load || w.load->done || w.load->cancelled;
+    case Wake::Kind::end_of_frame: return pass_ == Pass::end_of_frame;
+    case Wake::Kind::none:
+    case Wake::Kind::child: break;
+  }
+  return false;
+}
+
+void Scheduler::run_pass(Pass pass, long frame, double now) {
+  ++depth_;
+  pass_ = pass;
+  while (!candidates_.empty()) {
+    std::uint64_t id = candidates_.top();
+    candidates_.pop();
+    SequenceRecord* r = find(id);
+    if (!r || r->running || r->stopped || r->done || id == visiting_) continue;
+    visiting_ = id;
+    if (!owner_alive(*r))
+      stop_record(*r);
+    else if (due(*r, frame, now))
+      resume(*r);
+    else
+      queue(*r);  // a load still under way
+  }
+  pass_ = Pass::none;
+  visiting_ = 0;
+  --depth_;
+  collect();
 }
 
 void Scheduler::resume_due(long frame, double now) {
-  constexpr double slack = 1e-9;  // fixed frame times add up exactly, real ones nearly
-  ++depth_;
-  for (size_t i = 0; i < records_.size(); ++i) {
-    SequenceRecord& r = *records_[i];
-    if (r.running || r.stopped || r.done) continue;
-    if (!owner_alive(r)) {
-      stop_record(r);
-      continue;
+  constexpr double slack = 1e-9;
+  // Times begun in this frame are not due yet, whatever they ask for.
+  std::vector<TimedWait> not_yet;
+  while (!timed_.empty() && now + slack >= timed_.top().at) {
+    TimedWait t = timed_.top();
+    timed_.pop();
+    if (SequenceRecord* r = waiting(t.wait)) {
+      if (frame > r->wake.frame)
+        candidates_.push(t.wait.id);
+      else
+        not_yet.push_back(t);
     }
-    const Wake& w = r.wake;
-    bool due = false;
-    switch (w.kind) {
-      case Wake::Kind::time: due = frame > w.frame && now + slack >= w.at; break;
-      case Wake::Kind::next_frame: due = frame > w.frame; break;
-      case Wake::Kind::load: due = !w.load || w.load->done || w.load->cancelled; break;
-      case Wake::Kind::none:
-      case Wake::Kind::end_of_frame:
-      case Wake::Kind::child: break;
-    }
-    if (due) resume(r);
   }
-  --depth_;
-  collect();
+  for (const TimedWait& t : not_yet) timed_.push(t);
+  std::vector<QueuedWait> nexts;
+  nexts.swap(next_frame_);
+  for (const QueuedWait& w : nexts)
+    if (SequenceRecord* r = waiting(w)) {
+      if (frame > r->wake.frame)
+        candidates_.push(w.id);
+      else
+        next_frame_.push_back(w);
+    }
+  std::vector<QueuedWait> loads;
+  loads.swap(loads_);
+  for (const QueuedWait& w : loads)
+    if (waiting(w)) candidates_.push(w.id);
+  run_pass(Pass::due, frame, now);
 }
 
-void Scheduler::resume_end_of_frame(long) {
-  ++depth_;
-  for (size_t i = 0; i < records_.size(); ++i) {
-    SequenceRecord& r = *records_[i];
-    if (r.running || r.stopped || r.done || r.wake.kind != Wake::Kind::end_of_frame) continue;
-    if (!owner_alive(r)) {
-      stop_record(r);
-      continue;
-    }
-    resume(r);
-  }
-  --depth_;
-  collect();
+void Scheduler::resume_end_of_frame(long frame) {
+  std::vector<QueuedWait> ends;
+  ends.swap(end_of_frame_);
+  for (const QueuedWait& w : ends)
+    if (waiting(w)) candidates_.push(w.id);
+  run_pass(Pass::end_of_frame, frame, 0);
 }
 
 void Scheduler::call_later(Component& owner, std::string op, double at, long frame) {

@@ -1,9 +1,15 @@
 #pragma once
 // Runs the timed sequences and delayed calls of the live scene, in the order they started.
+// Records are found by id and by owner; waiting ones sit in queues by what they wait for (times
+// in order of wake time), so that a pass touches only the sequences that are due. Ended
+// records are swept once per pass, or after a call from outside a pass.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <queue>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +26,9 @@ struct SequenceRecord {
   Sequence::Handle handle;
   Wake wake;
   std::uint64_t parent = 0;
+  std::vector<std::uint64_t> children;  // those not yet swept
+  std::size_t owner_slot = 0;           // where it sits in its owner's list
+  std::uint64_t resumes = 0;            // a queued wait from before the last resume is stale
   bool running = false;
   bool stopped = false;
   bool done = false;
@@ -40,7 +49,7 @@ class Scheduler {
   void stop_everything();
   bool is_running(SequenceHandle handle) const;
   int count_running(const Component& owner) const;
-  size_t size() const { return records_.size(); }
+  std::size_t size() const { return records_.size(); }
 
   // Resumes every sequence whose wait is over (times, frames, children, loads).
   void resume_due(long frame, double now);
@@ -65,14 +74,44 @@ class Scheduler {
     double at;
     long frame;
   };
+  // A wait as queued: stale once its sequence has been resumed since.
+  struct QueuedWait {
+    std::uint64_t id;
+    std::uint64_t resumes;
+  };
+  struct TimedWait {
+    double at;
+    QueuedWait wait;
+    bool operator>(const TimedWait& o) const { return at != o.at ? at > o.at : wait.id > o.wait.id; }
+  };
+  enum class Pass { none, due, end_of_frame };
+
   void resume(SequenceRecord& r);
   void finish(SequenceRecord& r);
   void stop_record(SequenceRecord& r);
+  void queue(SequenceRecord& r);
+  // The record still waiting as queued, or null.
+  SequenceRecord* waiting(const QueuedWait& w) const;
+  // Resumes the candidates in the order their sequences started.
+  void run_pass(Pass pass, long frame, double now);
+  bool due(const SequenceRecord& r, long frame, double now) const;
   void collect();
+  void drop_stale_times();
+  void forget(SequenceRecord& r);
   SequenceRecord* find(std::uint64_t id) const;
   bool owner_alive(const SequenceRecord& r) const { return r.owner_life->target != nullptr; }
 
-  std::vector<std::unique_ptr<SequenceRecord>> records_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<SequenceRecord>> records_;
+  std::unordered_map<const Component*, std::vector<SequenceRecord*>> by_owner_;
+  std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>> timed_;
+  std::vector<QueuedWait> next_frame_;
+  std::vector<QueuedWait> end_of_frame_;
+  std::vector<QueuedWait> loads_;
+  std::vector<std::uint64_t> ended_;  // stopped or done, to be swept
+  // The pass under way: its candidates by id, and the one being resumed.
+  std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> candidates_;
+  Pass pass_ = Pass::none;
+  std::uint64_t visiting_ = 0;
   std::vector<DelayedCall> calls_;
   std::uint64_t next_id_ = 1;
   SequenceRecord* current_ = nullptr;

@@ -84,6 +84,22 @@ class CharacterController::Mover {
     return out.support && *out.support > start_center.y - feet_below_center_ + out.lifted + 0.01f;
   }
 
+  // Each collider met, once, to the components of the controller's object.
+  static void tell(CharacterController& cc, const std::vector<Hit>& hits, float length) {
+    std::vector<Collider*> told;
+    std::vector<Ref<Component>> listeners;
+    for (auto& c : cc.object().components()) listeners.emplace_back(c.get());
+    for (const Hit& h : hits) {
+      if (std::find(told.begin(), told.end(), h.collider) != told.end()) continue;
+      told.push_back(h.collider);
+      ControllerHit hit{&cc, h.collider, h.collider->attached_rigidbody(), &h.collider->object(),
+                        h.point, h.normal, h.direction, length};
+      for (auto& r : listeners)
+        if (Component* c = r.get(); c && c->is_active_and_enabled())
+          run_hook(*c, "on_controller_hit", [&] { c->on_controller_hit(hit); });
+    }
+  }
+
   // Out of anything the capsule overlaps (it was teleported, or something moved into it).
   Vec3 depenetrate(Vec3 center) const {
     for (int i = 0; i < kSlideIterations; ++i) {
@@ -211,6 +227,25 @@ class CharacterController::Mover {
   detail::ColliderFilter accept_;
 };
 
+// A move that ended where it began, on the ground, and what it met. The same move from the
+// same pose, with the same settings and nothing changed within its reach, ends the same way.
+struct CharacterController::Rest {
+  Vec3 displacement;
+  Vec3 position;
+  Quat rotation;
+  float slope_limit, step_offset, skin_width;
+  int layer;
+  std::uint64_t builds;
+  detail::Surroundings around;
+  CollisionFlags flags;
+  std::vector<Mover::Hit> hits;
+  bool same_move(const Rest& o) const {
+    return displacement == o.displacement && position == o.position && rotation == o.rotation &&
+           slope_limit == o.slope_limit && step_offset == o.step_offset && skin_width == o.skin_width &&
+           layer == o.layer && builds == o.builds;
+  }
+};
+
 CollisionFlags CharacterController::move(Vec3 displacement) {
   PhysicsSystem& physics = PhysicsSystem::current();
   physics.sync_for_query();
@@ -219,6 +254,22 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   Vec3 start = t.position();
   ShapePiece piece = pieces().front();
   Vec3 offset = t.rotation() * piece.center;
+
+  // Everything the sweeps, the step's lift and the edge rays of this move could reach.
+  float reach = glm::length(displacement) + step_offset_ + skin_width_ + 0.25f;
+  Vec3 extent = Vec3{piece.radius, piece.half_segment + piece.radius, piece.radius} + Vec3{reach};
+  auto look_around = [&] {
+    return physics.world().surroundings(start + offset - extent, start + offset + extent, world_entry());
+  };
+  Rest now{displacement, start, t.rotation(), slope_limit_, step_offset_, skin_width_, object().layer(),
+           world_entry()->builds, {}, {}, {}};
+  if (rest_ && flags_.below && rest_->same_move(now) && rest_->around == look_around()) {
+    velocity_ = Vec3(0);
+    Mover::tell(*this, rest_->hits, glm::length(displacement));
+    return flags_;
+  }
+  rest_.reset();
+
   Mover mover(*this, physics.world(), piece);
 
   Vec3 from = mover.depenetrate(start + offset);
@@ -239,20 +290,13 @@ CollisionFlags CharacterController::move(Vec3 displacement) {
   flags_ = out.flags;
   double dt = delta_time();
   velocity_ = dt > 0 ? (end - start) / static_cast<float>(dt) : Vec3(0);
-
-  float length = glm::length(displacement);
-  std::vector<Collider*> told;
-  std::vector<Ref<Component>> listeners;
-  for (auto& c : object().components()) listeners.emplace_back(c.get());
-  for (const Mover::Hit& h : out.hits) {
-    if (std::find(told.begin(), told.end(), h.collider) != told.end()) continue;
-    told.push_back(h.collider);
-    ControllerHit hit{this, h.collider, h.collider->attached_rigidbody(), &h.collider->object(),
-                      h.point, h.normal, h.direction, length};
-    for (auto& r : listeners)
-      if (Component* c = r.get(); c && c->is_active_and_enabled())
-        run_hook(*c, "on_controller_hit", [&] { c->on_controller_hit(hit); });
+  if (end == start && was_grounded && flags_.below) {
+    now.around = look_around();
+    now.flags = flags_;
+    now.hits = out.hits;
+    rest_ = std::make_shared<Rest>(std::move(now));
   }
+  Mover::tell(*this, out.hits, glm::length(displacement));
   return flags_;
 }
 

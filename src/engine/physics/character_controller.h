@@ -3,8 +3,12 @@
 // along what it meets, climbing steps up to step_offset (where it fits beneath what is above
 // them) and slopes up to slope_limit. It is an obstacle for rigid bodies (it never pushes them
 // itself: whoever moves it decides, from the hits it reports), sets off trigger volumes and is
-// found by queries. Setting its object's position puts it there without a sweep. Gravity and
+// found by queries. Setting its object's position puts it there without a sweep. A move that
+// repeats one that left it standing where it was, with nothing changed around it, gives the
+// same outcome without sweeping again (a player at rest costs nothing). Gravity and
 // walking belong to whoever calls move().
+#include <memory>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/controller_hit.h"
 
@@ -46,6 +50,7 @@ class CharacterController final : public Collider {
 
  private:
   class Mover;
+  struct Rest;
   float radius_ = 0.5f;
   float height_ = 2;
   Vec3 center_{0, 0, 0};
@@ -54,6 +59,7 @@ class CharacterController final : public Collider {
   float skin_width_ = 0.02f;
   CollisionFlags flags_;
   Vec3 velocity_{0, 0, 0};
+  std::shared_ptr<Rest> rest_;  // the last move, when it left the character standing where it was
 };
 
 }  // namespace hf

@@ -46,6 +46,7 @@ class Collider : public Component {
   virtual std::vector<ShapePiece> make_pieces(Vec3 scale) const = 0;
   // A run-time write to the shape (centre, size, radius...) rebuilds its physics shape.
   void shape_changed();
+  const detail::Entry* world_entry() const { return entry_; }
 
   template <class T>
   static void describe_collider(Describe<T>& d) {

@@ -194,6 +194,7 @@ void PhysicsWorld::remove_from_bullet(Entry& entry) {
 }
 
 void PhysicsWorld::rebuild(Entry& entry) {
+  ++entry.builds;
   remove_from_bullet(entry);
   Pose owner_pose = pose_of(*entry.owner);
   Pose to_owner = owner_pose.inverse();
@@ -332,6 +333,7 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
 }
 
 void PhysicsWorld::refresh_pairs(Entry& entry) {
+  ++filter_version_;
   if (!entry.in_bullet) return;
   remove_from_bullet(entry);
   add_to_bullet(entry);
@@ -362,10 +364,12 @@ void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
   };
   set(a, b);
   set(b, a);
+  ++filter_version_;
   refresh_all_pairs();
 }
 
 void PhysicsWorld::ignore(const Collider& a, const Collider& b, bool on) {
+  ++filter_version_;
   if (on)
     ignored_.insert(pair_key(a, b));
   else
@@ -490,6 +494,27 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
 
 std::vector<Collider*> PhysicsWorld::overlapping(Entry& entry, const ColliderFilter& accept) const {
   return contacts_of(*entry.object, accept, nullptr);
+}
+
+Surroundings PhysicsWorld::surroundings(Vec3 min, Vec3 max, const Entry* except) const {
+  struct Gather : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (const Entry* e = entry_of(o); e && e != except && e->kind != EntryKind::trigger)
+        out.push_back({e, e->serial, e->builds, o->getWorldTransform()});
+      return true;
+    }
+    const Entry* except;
+    std::vector<Surroundings::Neighbour>& out;
+    Gather(const Entry* x, std::vector<Surroundings::Neighbour>& o) : except(x), out(o) {}
+  };
+  Surroundings s;
+  s.filter_version = filter_version_;
+  Gather gather(except, s.neighbours);
+  broadphase_->aabbTest(bt(min), bt(max), gather);
+  std::sort(s.neighbours.begin(), s.neighbours.end(),
+            [](const auto& a, const auto& b) { return a.serial < b.serial; });
+  return s;
 }
 
 Vec3 PhysicsWorld::penetration_push(const btCollisionShape& shape, const Pose& pose,

@@ -50,6 +50,7 @@ struct Entry final : TransformWatcher {
   Rigidbody* body = nullptr;    // kind body
   PhysicsWorld* world = nullptr;
   std::uint64_t serial = 0;  // creation order, which syncs keep
+  std::uint64_t builds = 0;  // times its shape was made
   bool dirty = false;        // in the world's dirty set
   bool reparented = false;   // its colliders may belong to another body now
   std::vector<Collider*> members;  // change them through the world, which keeps the watches
@@ -87,6 +88,24 @@ struct RawHit {
   Vec3 point{0, 0, 0};
   Vec3 normal{0, 0, 0};
   float fraction = 0;  // of the way from start to end
+};
+
+// What stands around a place, as the queries there would find it: the solid entries whose
+// bounds meet a box, each with its shape's build and its pose, and the pair filter's version.
+// Equal snapshots mean that every query inside the box answers as it did.
+struct Surroundings {
+  struct Neighbour {
+    const Entry* entry;
+    std::uint64_t serial;
+    std::uint64_t builds;
+    btTransform pose;
+    bool operator==(const Neighbour& o) const {
+      return entry == o.entry && serial == o.serial && builds == o.builds && pose == o.pose;
+    }
+  };
+  std::uint64_t filter_version = 0;
+  std::vector<Neighbour> neighbours;  // in serial order
+  bool operator==(const Surroundings&) const = default;
 };
 
 // Decides, per collider, what a query may report.
@@ -145,6 +164,8 @@ class PhysicsWorld {
                                      const ColliderFilter& accept) const;
   // The same for an entry of the world (its own colliders excluded).
   std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept) const;
+  // The solid entries around the box, `except` one (see Surroundings).
+  Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
   Vec3 penetration_push(const btCollisionShape& shape, const Pose& pose,
                         const ColliderFilter& accept) const;
@@ -168,6 +189,7 @@ class PhysicsWorld {
   std::vector<Entry*> triggers_;
   std::vector<Entry*> dirty_;  // may repeat an entry or hold one made clean since: see take_dirty
   std::uint64_t entries_made_ = 0;
+  std::uint64_t filter_version_ = 0;  // layers, ignored pairs and refreshed pairs
   std::array<std::uint32_t, 32> layer_masks_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
 };

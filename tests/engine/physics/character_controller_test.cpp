@@ -238,4 +238,29 @@ TEST_F(Walking, OffTheGroundIsNotGrounded) {
   EXPECT_TRUE(walker().is_grounded());
 }
 
+// A walker standing still keeps hearing of its ground, and follows it when it changes: a floor
+// taken from under it lets it fall, one raised into it lifts it.
+TEST_F(Walking, AWalkerAtRestFollowsItsGroundWhenTheGroundMoves) {
+  struct Case {
+    float floor_rises_by;
+    float feet_after;
+    bool grounded;
+  };
+  for (Case c : {Case{-5, -1.2f, false}, Case{0.2f, 0.2f, true}}) {
+    SCOPED_TRACE(c.floor_rises_by);
+    start_with("");
+    walk({0, 0, 0}, 1);
+    size_t heard = hits().size();
+    walk({0, 0, 0}, 0.5);
+    EXPECT_EQ(hits().size(), heard + 25);
+    obj("Floor").transform().set_position({0, -0.5f + c.floor_rises_by, 0});
+    walk({0, 0, 0}, 0.5);
+    EXPECT_EQ(walker().is_grounded(), c.grounded);
+    if (c.grounded)
+      EXPECT_NEAR(feet().y, c.feet_after, 0.03f);
+    else
+      EXPECT_LT(feet().y, c.feet_after);
+  }
+}
+
 }  // namespace

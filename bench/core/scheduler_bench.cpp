@@ -1,0 +1,87 @@
+// The scheduler: a frame with many sequences waiting, of which few are due, and the frames in
+// which thousands of objects start their sequences and go with them.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/registry.h"
+#include "engine/core/scene_builder.h"
+
+namespace {
+
+// Starts `count` sequences that wait a second at a time, their phases spread over the frames
+// of a second, so that about a sixtieth of them is due in any one frame.
+struct Waiters : hf::Component {
+  int count = 0;
+  void on_start() override {
+    for (int i = 0; i < count; ++i) start_sequence(tick((i % 60) / 60.0));
+  }
+  hf::Sequence tick(double phase) {
+    co_await hf::wait(phase);
+    for (;;) co_await hf::wait(1.0);
+  }
+  static void describe(hf::Describe<Waiters>& d) { d.field("count", &Waiters::count); }
+};
+HF_COMPONENT(Waiters, "Waiters")
+
+// One sequence that waits longer than the benchmark runs.
+struct Sleeper : hf::Component {
+  void on_start() override { start_sequence(sleep()); }
+  hf::Sequence sleep() { co_await hf::wait(1000.0); }
+  static void describe(hf::Describe<Sleeper>&) {}
+};
+HF_COMPONENT(Sleeper, "Sleeper")
+
+std::unique_ptr<hf::Scene> build(const std::string& text, benchmark::State& state) {
+  std::vector<hf::SceneError> errors;
+  auto scene = hf::build_scene_text(text, "bench", errors);
+  if (!errors.empty()) state.SkipWithError(errors.front().text().c_str());
+  return scene;
+}
+
+void FrameWithWaitingSequences(benchmark::State& state) {
+  int count = static_cast<int>(state.range(0));
+  hf::Engine engine;
+  engine.start_scene(build(fmt::format("objects:\n  - name: W\n    components: [{{type: Waiters, count: {}}}]\n",
+                                       count),
+                           state));
+  engine.step_frame();
+  for (auto _ : state) engine.step_frame();
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(FrameWithWaitingSequences)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+std::string sleepers_text(int objects) {
+  std::string s = "objects:\n";
+  for (int i = 0; i < objects; ++i) s += fmt::format("  - name: S{}\n    components: [{{type: Sleeper}}]\n", i);
+  return s;
+}
+
+double seconds_of(auto&& work) {
+  auto begin = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The first frame of a scene whose every object starts a sequence (timed), or the scene's end
+// with all of them still waiting.
+void SequencesOf20000Objects(benchmark::State& state, bool teardown) {
+  std::string text = sleepers_text(20000);
+  for (auto _ : state) {
+    hf::Engine engine;
+    engine.start_scene(build(text, state));
+    double first_frame = seconds_of([&] { engine.step_frame(); });
+    double end = seconds_of([&] { engine.start_scene(std::unique_ptr<hf::Scene>{}); });
+    state.SetIterationTime(teardown ? end : first_frame);
+  }
+}
+void StartSequencesOf20000Objects(benchmark::State& state) { SequencesOf20000Objects(state, false); }
+void TearDown20000ObjectsWithSequences(benchmark::State& state) { SequencesOf20000Objects(state, true); }
+BENCHMARK(StartSequencesOf20000Objects)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TearDown20000ObjectsWithSequences)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
