@@ -13,6 +13,7 @@
 
 #include "engine/core/frame_profile.h"
 #include "engine/runtime/run_options.h"
+#include "support/command.h"
 #include "support/picture_check.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST(HushfallCli, AScreenshotOfTheSandboxShowsTheRoom) {
   std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_sandbox.png";
   std::filesystem::create_directories(shot.parent_path());
   std::filesystem::remove(shot);
-  Result r = run_command("HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
+  Result r = run_command(std::string(hf::test::kWindowedRun) + "HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
                          "/hushfall --scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
                          shot.string() + "@1 --prefs " + temp_prefs() + " 2>&1");
   ASSERT_EQ(r.code, 0) << r.out;

@@ -67,8 +67,8 @@ TEST(Replay, AWindowedRunAtAFixedFrameTimeRepeats) {
   std::string run = "--scene Sandbox --size 320x180 --frame-time 0.02 --seconds 1 --hash-every 10 --input " +
                     std::string(HF_TEST_FIXTURES) + "/runtime/sandbox_walk.input";
   setenv("HUSHFALL_AUDIO", "silent", 1);
-  std::string own_display =
-      run_command("command -v xvfb-run").code == 0 ? "xvfb-run -a -s '-screen 0 640x480x24' " : "";
+  std::string own_display = std::string(hf::test::kWindowedRun) +
+      (run_command("command -v xvfb-run").code == 0 ? "xvfb-run -a -s '-screen 0 640x480x24' " : "");
   auto first = hashes_of(run, folder / "a.json", own_display);
   auto again = hashes_of(run, folder / "b.json", own_display);
   ASSERT_EQ(first.size(), 6u);

@@ -13,6 +13,11 @@ struct CommandResult {
   std::string out;
 };
 
+// Put before a command that opens the game's window. In the sanitizer build the GL driver is
+// unloaded before the leak check runs, so what it keeps cannot be named: such runs are checked
+// for memory errors but not for leaks, as the window tests are.
+inline constexpr const char* kWindowedRun = "ASAN_OPTIONS=detect_leaks=0 ";
+
 inline CommandResult run_command(const std::string& command) {
   CommandResult r;
   FILE* p = popen(command.c_str(), "r");
