@@ -62,13 +62,9 @@ int main(int argc, char** argv) {
       scene_files.insert(f.stem().string());
       hf::build_scene_file(f, f.stem().string(), errors);
     } else {
-      try {
-        hf::SceneBuilder b(f.string());
-        b.build_prefab(YAML::LoadFile(f.string()));
-        errors = b.errors();
-      } catch (const YAML::Exception& e) {
-        errors.push_back({f.string(), e.mark.line + 1, e.msg});
-      }
+      hf::SceneBuilder b(f.string());
+      b.build_prefab_file(f);
+      errors = b.errors();
     }
     for (auto& e : errors) faults.push_back(e.text());
   }
@@ -83,6 +79,9 @@ int main(int argc, char** argv) {
       faults.push_back(fmt::format("{}: the game loads scene '{}', which is not in the index",
                                    index_file.string(), name));
 
+  // A prefab's fault is met by every scene that places it and by the prefab's own check.
+  std::set<std::string> printed;
+  std::erase_if(faults, [&](const std::string& f) { return !printed.insert(f).second; });
   for (auto& f : faults) std::printf("%s\n", f.c_str());
   std::printf("scene-check: %zu files, %zu scenes in the index, %zu problems\n", files.size(),
               index.names.size(), faults.size());

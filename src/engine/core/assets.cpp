@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/yaml_file.h"
+
 namespace hf {
 
 Assets& Assets::instance() {
@@ -117,20 +119,15 @@ void Assets::clear_cache() {
 // Prefabs are YAML object trees, read here and built by the scene builder.
 static const bool prefab_loader = Assets::register_loader<Prefab>(
     [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Prefab> {
-      try {
-        auto p = std::make_shared<Prefab>();
-        p->path = file.string();
-        p->root = YAML::LoadFile(file.string());
-        if (!p->root.IsMap()) {
-          error = fmt::format("{}: a prefab is one object (a map)", file.string());
-          return nullptr;
-        }
-        p->names = Assets::instance().named_in(p->root);
-        return p;
-      } catch (const YAML::Exception& e) {
-        error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
+      auto p = std::make_shared<Prefab>();
+      p->path = file.string();
+      if (!parse_yaml_file(file, p->root, error)) return nullptr;
+      if (!p->root.IsMap()) {
+        error = fmt::format("{}: a prefab is one object (a map)", file.string());
         return nullptr;
       }
+      p->names = Assets::instance().named_in(p->root);
+      return p;
     },
     {".prefab"});
 
