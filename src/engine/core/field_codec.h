@@ -296,7 +296,10 @@ void FieldCodec<Ref<T>>::read(const YAML::Node& n, Ref<T>& v, LoadContext& ctx) 
     ctx.error(n, "expected a reference (an object path)");
     return;
   }
-  auto [path, type] = codec::split_reference(n.Scalar());
+  // Not a structured binding: the lambdas below capture both, which clang 14 refuses.
+  std::pair<std::string, std::string> parts = codec::split_reference(n.Scalar());
+  std::string path = std::move(parts.first);
+  std::string type = std::move(parts.second);
   if (path.empty() && type.empty()) return;
   if constexpr (std::is_same_v<T, GameObject>) {
     ctx.defer<Ref<T>>(n, std::move(path), [](GameObject& o, Ref<T>& out) {

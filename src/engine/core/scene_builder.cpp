@@ -75,6 +75,17 @@ const char* object_keys[] = {"name",  "tag",        "layer",    "active", "posit
 const char* prefab_keys[] = {"prefab", "name",     "tag",       "layer", "active",
                              "position", "rotation", "scale", "overrides", "add"};
 
+}  // namespace
+
+std::vector<std::string_view> scene_file_keys() {
+  std::vector<std::string_view> keys{"objects", "settings", "type", "enabled"};
+  for (const char* k : object_keys) keys.push_back(k);
+  for (const char* k : prefab_keys)
+    if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  return keys;
+}
+
+namespace {
 template <size_t N>
 bool is_one_of(const std::string& k, const char* (&keys)[N]) {
   for (const char* key : keys)

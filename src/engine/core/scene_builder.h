@@ -134,6 +134,10 @@ class SceneBuilder final : public LoadContext {
   std::unordered_map<std::string, PrefabCheck> prefab_checks_;
 };
 
+// The keys a scene or prefab file is made of besides the registry's names (objects, prefab,
+// overrides, ...), for tools that list a file's vocabulary.
+std::vector<std::string_view> scene_file_keys();
+
 // Reads and builds the scene file; the scene is returned even with errors so a checker can
 // list them, but a caller must not start a scene that has errors.
 std::unique_ptr<Scene> build_scene_file(const std::filesystem::path& file, const std::string& name,
