@@ -1,9 +1,17 @@
-// Input scripts (--input): a bad line is an InputScriptError, nothing else; every action read
-// formats back to a line that reads as the same action.
+// Input scripts (--input): a bad line is an InputScriptError, nothing else; the actions read,
+// formatted back into a script, read as the same actions.
 #include <cstdlib>
 
 #include "engine/input/input_script.h"
 #include "fuzz_input.h"
+
+namespace {
+std::string formatted(const hf::InputScript& script) {
+  std::string text;
+  for (const auto& action : script.actions) text += hf::format_script_action(action) + "\n";
+  return text;
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   hf::fuzz::set_up();
@@ -17,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const hf::InputScriptError&) {
     return 0;
   }
-  for (const auto& action : script.actions) {
-    std::string line = hf::format_script_action(action);
-    hf::InputScript again = hf::parse_input_script(line, "formatted");
-    if (again.actions.size() != 1 || hf::format_script_action(again.actions[0]) != line) std::abort();
-  }
+  std::string text = formatted(script);
+  if (formatted(hf::parse_input_script(text, "formatted")) != text) std::abort();
   return 0;
 }

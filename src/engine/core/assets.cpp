@@ -53,8 +53,11 @@ std::shared_ptr<void> Assets::load(std::type_index type, const std::string& path
   }
   auto file = resolve(path, error);
   if (!file) return nullptr;
-  if (!std::filesystem::exists(*file)) {
-    error = fmt::format("missing asset '{}'", path);
+  // Without an error code, a path too long for the system would throw.
+  std::error_code ec;
+  if (!std::filesystem::exists(*file, ec)) {
+    error = ec ? fmt::format("cannot read asset '{}': {}", path, ec.message())
+               : fmt::format("missing asset '{}'", path);
     return nullptr;
   }
   // Decoded outside the lock: it takes time, and a loader may load the assets its file names.
