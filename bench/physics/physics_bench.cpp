@@ -82,4 +82,28 @@ void PhysicsStepWithOneBodyAmong5000StaticColliders(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStepWithOneBodyAmong5000StaticColliders);
 
+// The first frame of a scene whose colliders all sit at one point (static boxes, triggers, or
+// boxes with a body): Bullet's broadphase meets every pair of them once as they enter, and the
+// pair filter keeps only pairs with a body in them.
+void FirstFrameWithCollidersAtOnePoint(benchmark::State& state) {
+  const char* kinds[] = {"{type: BoxCollider}", "{type: BoxCollider, isTrigger: true}",
+                         "{type: BoxCollider}, {type: Rigidbody}"};
+  std::string text = "objects:\n";
+  for (int i = 0; i < state.range(0); ++i)
+    text += fmt::format("  - {{name: C{}, components: [{}]}}\n", i, kinds[state.range(1)]);
+  for (auto _ : state) {
+    std::vector<hf::SceneError> errors;
+    auto scene = hf::build_scene_text(text, "bench", errors);
+    hf::Engine engine;
+    engine.start_scene(std::move(scene));
+    engine.step_frame();
+  }
+}
+BENCHMARK(FirstFrameWithCollidersAtOnePoint)
+    ->ArgsProduct({{1000, 4000, 16000, 48000}, {0}})
+    ->ArgsProduct({{250, 500, 1000, 4000, 16000}, {1}})
+    ->ArgsProduct({{250, 500, 1000}, {2}})
+    ->ArgNames({"colliders", "kind"})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

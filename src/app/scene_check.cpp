@@ -1,3 +1,5 @@
+// scene-check --dictionary: prints every name a scene file can hold (the registry's types,
+// fields and operations, the file's keys, the layers) as a libFuzzer dictionary.
 // scene-check [DIR]: loads every scene and prefab under DIR (default: the game's content/)
 // through the component registry, and every animator (its clips, states and parameters),
 // and checks that every scene the code loads is in the scene index. Prints each fault as "file:line: message"; exits 1 when there is any.
@@ -17,10 +19,36 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+int print_dictionary() {
+  std::set<std::string> words;
+  for (const hf::TypeInfo* type : hf::Registry::instance().all()) {
+    words.insert(type->name);
+    for (auto& f : type->fields) words.insert(f.name);
+    for (auto& op : type->ops) words.insert(op.name);
+  }
+  for (std::string_view key : hf::scene_file_keys()) words.emplace(key);
+  hf::load_project_layers(HUSHFALL_CONTENT_DIR);
+  for (int layer = 0; layer < 32; ++layer)
+    if (std::string name = hf::layer_name(layer); !name.empty()) words.insert(name);
+  for (const std::string& w : words) {
+    std::string escaped;
+    for (unsigned char c : w) {
+      if (c == '"' || c == '\\') escaped += '\\';
+      if (c < 0x20 || c >= 0x7f) escaped += fmt::format("\\x{:02X}", c);
+      else escaped += static_cast<char>(c);
+    }
+    std::printf("\"%s\"\n", escaped.c_str());
+  }
+  return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--dictionary") return print_dictionary();
   fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(HUSHFALL_CONTENT_DIR);
   if (argc > 2 || (argc == 2 && std::string(argv[1]) == "--help")) {
-    std::puts("usage: scene-check [CONTENT_DIR]");
+    std::puts("usage: scene-check [CONTENT_DIR]\n       scene-check --dictionary");
     return argc > 2 ? 2 : 0;
   }
   if (!fs::is_directory(dir)) {
@@ -62,13 +90,9 @@ int main(int argc, char** argv) {
       scene_files.insert(f.stem().string());
       hf::build_scene_file(f, f.stem().string(), errors);
     } else {
-      try {
-        hf::SceneBuilder b(f.string());
-        b.build_prefab(YAML::LoadFile(f.string()));
-        errors = b.errors();
-      } catch (const YAML::Exception& e) {
-        errors.push_back({f.string(), e.mark.line + 1, e.msg});
-      }
+      hf::SceneBuilder b(f.string());
+      b.build_prefab_file(f);
+      errors = b.errors();
     }
     for (auto& e : errors) faults.push_back(e.text());
   }
@@ -83,6 +107,9 @@ int main(int argc, char** argv) {
       faults.push_back(fmt::format("{}: the game loads scene '{}', which is not in the index",
                                    index_file.string(), name));
 
+  // A prefab's fault is met by every scene that places it and by the prefab's own check.
+  std::set<std::string> printed;
+  std::erase_if(faults, [&](const std::string& f) { return !printed.insert(f).second; });
   for (auto& f : faults) std::printf("%s\n", f.c_str());
   std::printf("scene-check: %zu files, %zu scenes in the index, %zu problems\n", files.size(),
               index.names.size(), faults.size());

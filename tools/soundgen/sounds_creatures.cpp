@@ -72,8 +72,10 @@ Take heartbeat() {
   Signal s;
   for (int beat = 0; beat < 4; ++beat) {
     double strength = n.between(0.85, 1.0);
-    for (auto [at, high, low, decay, gain] :
+    for (auto [at, high_hz, low_hz, decay_s, gain] :
          {std::tuple{0.0, 60.0, 38.0, 0.06, 1.0}, std::tuple{0.28, 70.0, 45.0, 0.045, 0.7}}) {
+      // Plain copies: clang 14 lets no lambda capture a structured binding.
+      double high = high_hz, low = low_hz, decay = decay_s;
       Phase p;
       Biquad thump;
       thump.lowpass(120, 0.7);
@@ -166,7 +168,8 @@ Take screamer_sting() {
 Take raven_caw() {
   Noise n(607);
   Signal s;
-  for (auto [at, pitch, gain] : {std::tuple{0.0, 1.0, 1.0}, std::tuple{0.42, 0.93, 0.85}}) {
+  for (auto [at, pitch_factor, gain] : {std::tuple{0.0, 1.0, 1.0}, std::tuple{0.42, 0.93, 0.85}}) {
+    double pitch = pitch_factor;  // a lambda captures it: no structured binding for clang 14
     constexpr double length = 0.32;
     Signal voice = harmonic_voice(
         length,

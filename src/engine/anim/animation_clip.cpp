@@ -16,26 +16,19 @@ namespace {
 template <class V>
 bool read_key(const YAML::Node& k, Key<V>& key) {
   constexpr bool rotation = std::is_same_v<V, Quat>;
-  try {
-    if (!k.IsSequence() || k.size() != 2 || !k[1].IsSequence()) return false;
-    const YAML::Node& v = k[1];
-    key.time = k[0].as<float>();
-    if (v.size() == 3) {
-      Vec3 xyz{v[0].as<float>(), v[1].as<float>(), v[2].as<float>()};
-      if constexpr (rotation) key.value = euler(xyz);
-      else key.value = xyz;
-      return true;
-    }
-    if constexpr (rotation) {
-      if (v.size() == 4) {
-        key.value = normalised(Quat(v[3].as<float>(), v[0].as<float>(), v[1].as<float>(),
-                                    v[2].as<float>()));
-        return true;
-      }
-    }
-  } catch (const YAML::Exception&) {
+  if (!k.IsSequence() || k.size() != 2 || !k[1].IsSequence()) return false;
+  const YAML::Node& v = k[1];
+  float f[4];
+  if (!codec::read_scalar(k[0], key.time) || !codec::read_floats(v, f, rotation ? 4 : 3, 3))
+    return false;
+  if (v.size() == 3) {
+    Vec3 xyz{f[0], f[1], f[2]};
+    if constexpr (rotation) key.value = euler(xyz);
+    else key.value = xyz;
+  } else if constexpr (rotation) {
+    key.value = normalised(Quat(f[3], f[0], f[1], f[2]));
   }
-  return false;
+  return true;
 }
 
 template <class V>
@@ -68,7 +61,7 @@ void read_track(const YAML::Node& tn, AnimationClip& clip, const YamlErrorSink& 
   }
   TransformTrack track;
   for (auto t = tn.begin(); t != tn.end(); ++t) {
-    std::string key = t->first.as<std::string>();
+    std::string key = codec::node_text(t->first);
     YAML::Node v = t->second;
     if (key == "path") track.path = v.IsScalar() ? v.Scalar() : "";
     else if (key == "position") read_keys(v, track.position, error);
@@ -86,7 +79,7 @@ void read_event(const YAML::Node& en, AnimationClip& clip, const YamlErrorSink& 
   }
   ClipEvent event;
   for (auto e = en.begin(); e != en.end(); ++e) {
-    std::string key = e->first.as<std::string>();
+    std::string key = codec::node_text(e->first);
     if (key != "time" && key != "call" && key != "arg")
       error(e->first, fmt::format("unknown event key '{}' (time, call, arg)", key));
   }
@@ -121,7 +114,7 @@ void AnimationClip::read(const YAML::Node& doc, AnimationClip& clip, const Error
   }
   bool has_length = false;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;
     if (key == "length") {
       has_length = codec::read_scalar(v, clip.length) && clip.length >= 0;

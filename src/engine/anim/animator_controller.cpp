@@ -36,7 +36,7 @@ void read_parameter(const std::string& name, const YAML::Node& v, AnimatorContro
   p.kind = *kind;
   if (v.IsMap()) {
     for (auto it = v.begin(); it != v.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = codec::node_text(it->first);
       if (key == "default") {
         bool flag = false;
         bool ok = p.kind == ParameterKind::number ? codec::read_scalar(it->second, p.initial)
@@ -59,7 +59,7 @@ void read_state(const std::string& name, const YAML::Node& v, AnimatorController
     return;
   }
   for (auto it = v.begin(); it != v.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     if (key == "clip") {
       std::string path = it->second.IsScalar() ? it->second.Scalar() : "";
       std::string why;
@@ -132,7 +132,7 @@ void read_transition(const YAML::Node& t, AnimatorController& c, const YamlError
   AnimatorTransition tr;
   bool ok = true;
   for (auto it = t.begin(); it != t.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;
     if (key == "from") {
       tr.from = state_at(v, c, "from", true, error);
@@ -175,7 +175,7 @@ void for_each_entry(const YAML::Node& v, const char* key, const YamlErrorSink& e
   }
   std::vector<std::string> seen;
   for (auto it = v.begin(); it != v.end(); ++it) {
-    std::string name = it->first.as<std::string>();
+    std::string name = codec::node_text(it->first);
     if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
       error(it->first, fmt::format("{}: '{}' is named twice", key, name));
       continue;
@@ -205,7 +205,7 @@ void AnimatorController::read(const YAML::Node& doc, AnimatorController& c, cons
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     if (key != "parameters" && key != "default" && key != "states" && key != "transitions")
       error(it->first, fmt::format("unknown animator key '{}' (parameters, default, states, transitions)", key));
   }

@@ -121,14 +121,14 @@ void AudioSource::on_disable() { stop(); }
 
 void AudioSource::describe(Describe<AudioSource>& d) {
   d.field("clip", &AudioSource::clip);
-  d.field("volume", &AudioSource::volume_);
+  d.field("volume", &AudioSource::volume_).min(0);
   d.field("pitch", &AudioSource::pitch);
   d.field("loop", &AudioSource::loop);
   d.field("play_on_awake", &AudioSource::play_on_awake);
   d.field("doppler_level", &AudioSource::doppler_level);
   d.field("spatial", &AudioSource::spatial);
-  d.field("min_distance", &AudioSource::min_distance);
-  d.field("max_distance", &AudioSource::max_distance);
+  d.field("min_distance", &AudioSource::min_distance).min(0);
+  d.field("max_distance", &AudioSource::max_distance).min(0);
   d.op("play", &AudioSource::play);
   d.op("stop", &AudioSource::stop);
 }

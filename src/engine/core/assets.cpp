@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/yaml_file.h"
+
 namespace hf {
 
 Assets& Assets::instance() {
@@ -51,8 +53,11 @@ std::shared_ptr<void> Assets::load(std::type_index type, const std::string& path
   }
   auto file = resolve(path, error);
   if (!file) return nullptr;
-  if (!std::filesystem::exists(*file)) {
-    error = fmt::format("missing asset '{}'", path);
+  // Without an error code, a path too long for the system would throw.
+  std::error_code ec;
+  if (!std::filesystem::exists(*file, ec)) {
+    error = ec ? fmt::format("cannot read asset '{}': {}", path, ec.message())
+               : fmt::format("missing asset '{}'", path);
     return nullptr;
   }
   // Decoded outside the lock: it takes time, and a loader may load the assets its file names.
@@ -117,20 +122,15 @@ void Assets::clear_cache() {
 // Prefabs are YAML object trees, read here and built by the scene builder.
 static const bool prefab_loader = Assets::register_loader<Prefab>(
     [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Prefab> {
-      try {
-        auto p = std::make_shared<Prefab>();
-        p->path = file.string();
-        p->root = YAML::LoadFile(file.string());
-        if (!p->root.IsMap()) {
-          error = fmt::format("{}: a prefab is one object (a map)", file.string());
-          return nullptr;
-        }
-        p->names = Assets::instance().named_in(p->root);
-        return p;
-      } catch (const YAML::Exception& e) {
-        error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
+      auto p = std::make_shared<Prefab>();
+      p->path = file.string();
+      if (!parse_yaml_file(file, p->root, error)) return nullptr;
+      if (!p->root.IsMap()) {
+        error = fmt::format("{}: a prefab is one object (a map)", file.string());
         return nullptr;
       }
+      p->names = Assets::instance().named_in(p->root);
+      return p;
     },
     {".prefab"});
 

@@ -113,7 +113,7 @@ void read_persistent_calls(const YAML::Node& n, std::vector<PersistentCall>& cal
     KeySet seen;
     int argument_keys = 0;
     for (auto it = item.begin(); it != item.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = codec::node_text(it->first);
       if (!seen.first_time(it->first, key, ctx)) continue;
       if (key == "arg" || key == "args" || key == "pass") ++argument_keys;
       else if (key != "target" && key != "call")

@@ -30,7 +30,16 @@ bool read_scalar(const YAML::Node& n, bool& out);
 bool read_scalar(const YAML::Node& n, int& out);
 bool read_scalar(const YAML::Node& n, float& out);
 bool read_scalar(const YAML::Node& n, double& out);
+// A whole number in [low, high]; numbers beyond it are refused, never wrapped.
+bool read_whole(const YAML::Node& n, long long low, long long high, long long& out);
+// Numbers are finite: NaN and infinities are refused, and so is a float beyond float's range.
+enum class NumberKind { truth, whole, single, real };
+// Why `n` is not a value of that kind ("" when it is one), e.g. "'nan' is not a finite number".
+std::string number_problem(const YAML::Node& n, NumberKind kind);
 bool read_floats(const YAML::Node& n, float* out, size_t count, size_t min_count);
+// Reports why read_floats refused `n`: its first element that is no number, or its shape.
+void floats_error(const YAML::Node& n, size_t count, size_t min_count, const std::string& shape,
+                  LoadContext& ctx);
 std::string show_floats(const float* v, size_t count);
 }  // namespace codec
 
@@ -40,11 +49,10 @@ template <class T>
 struct FieldCodec<T> {
   static void read(const YAML::Node& n, T& v, LoadContext& ctx) {
     if (!codec::read_scalar(n, v))
-      ctx.error(n, fmt::format("expected {}, got '{}'",
-                               std::is_same_v<T, bool>  ? "true or false"
-                               : std::is_same_v<T, int> ? "a whole number"
-                                                        : "a number",
-                               codec::node_text(n)));
+      ctx.error(n, codec::number_problem(n, std::is_same_v<T, bool>    ? codec::NumberKind::truth
+                                            : std::is_same_v<T, int>   ? codec::NumberKind::whole
+                                            : std::is_same_v<T, float> ? codec::NumberKind::single
+                                                                       : codec::NumberKind::real));
   }
   static void copy(const T& s, T& d, const CloneMap&) { d = s; }
   static std::string show(const T& v) { return fmt::format("{}", v); }
@@ -63,7 +71,7 @@ struct VecCodec {
   static void read(const YAML::Node& n, V& v, LoadContext& ctx) {
     float f[N];
     if (!codec::read_floats(n, f, N, N)) {
-      ctx.error(n, fmt::format("expected a list of {} numbers", N));
+      codec::floats_error(n, N, N, fmt::format("expected a list of {} numbers", N), ctx);
       return;
     }
     for (int i = 0; i < N; ++i) v[i] = f[i];
@@ -226,7 +234,7 @@ struct FieldCodec<R> {
     }
     codec::KeySet seen;
     for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = codec::node_text(it->first);
       if (!seen.first_time(it->first, key, ctx)) continue;
       const auto& all = fields().fields;
       auto f = std::find_if(all.begin(), all.end(), [&](auto& x) { return x.name == key; });
@@ -288,7 +296,10 @@ void FieldCodec<Ref<T>>::read(const YAML::Node& n, Ref<T>& v, LoadContext& ctx) 
     ctx.error(n, "expected a reference (an object path)");
     return;
   }
-  auto [path, type] = codec::split_reference(n.as<std::string>());
+  // Not a structured binding: the lambdas below capture both, which clang 14 refuses.
+  std::pair<std::string, std::string> parts = codec::split_reference(n.Scalar());
+  std::string path = std::move(parts.first);
+  std::string type = std::move(parts.second);
   if (path.empty() && type.empty()) return;
   if constexpr (std::is_same_v<T, GameObject>) {
     ctx.defer<Ref<T>>(n, std::move(path), [](GameObject& o, Ref<T>& out) {

@@ -1,10 +1,20 @@
 #include "engine/core/registry.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
 namespace hf {
+
+std::string FieldRange::problem(double v) const {
+  if ((low_open ? v > low : v >= low) && v <= high) return {};
+  std::string must;
+  if (low_open || std::isfinite(low)) must = fmt::format("{} {:g}", low_open ? "above" : "at least", low);
+  if (std::isfinite(high)) must += fmt::format("{}at most {:g}", must.empty() ? "" : " and ", high);
+  return fmt::format("{:g} is out of range (it must be {})", v, must);
+}
 
 const FieldInfo* TypeInfo::field(std::string_view n) const {
   for (auto& f : fields)

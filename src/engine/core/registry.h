@@ -7,11 +7,13 @@
 //
 //   struct Door : hf::Component {
 //     float speed = 1;
+//     float width = 1;
 //     hf::Ref<hf::AudioSource> creak;
 //     void opendoor();
 //     void knock(float strength, hf::Vec3 at);  // operations take up to two arguments
 //     static void describe(hf::Describe<Door>& d) {
 //       d.field("speed", &Door::speed);
+//       d.field("width", &Door::width).above(0);   // a number's range, checked as it is read
 //       d.field("creak", &Door::creak);
 //       d.op("opendoor", &Door::opendoor);
 //       d.op("knock", &Door::knock);
@@ -22,8 +24,10 @@
 // A record others read (a waypoint) calls d.passive_record(): its hooks never mark it used,
 // only a reader's mark_read() does (usage_report.h).
 //   HF_COMPONENT_FAMILY(Load, "Load0", "Load1") // one class under several names
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -173,23 +177,111 @@ bool read_arguments(std::span<const Value> args, std::tuple<A...>& out) {
 }
 }  // namespace detail
 
+// The numbers a field may hold, written where it is declared: a size or a radius that must be
+// positive says so once, and every file that sets it is checked as it is read.
+struct FieldRange {
+  double low = -std::numeric_limits<double>::infinity();
+  bool low_open = false;  // the value must be above `low`, not equal to it
+  double high = std::numeric_limits<double>::infinity();
+
+  bool bounded() const { return low_open || std::isfinite(low) || std::isfinite(high); }
+  // "" when `v` is in range, else what it must be.
+  std::string problem(double v) const;
+};
+
+namespace detail {
+// The numbers inside a value a range applies to: a number, each coordinate of a vector, each
+// element of a list of those.
+template <class M>
+concept RangedNumbers = std::is_arithmetic_v<M> && !std::is_same_v<M, bool>;
+template <class M>
+constexpr bool has_numbers() {
+  if constexpr (RangedNumbers<M>) return true;
+  else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3> || std::is_same_v<M, Vec4>)
+    return true;
+  else if constexpr (requires { typename M::value_type; }) {
+    if constexpr (std::is_same_v<M, std::vector<typename M::value_type>>)
+      return has_numbers<typename M::value_type>();
+    else return false;
+  } else return false;
+}
+template <class M>
+std::string range_problem(const M& v, const FieldRange& range) {
+  if constexpr (RangedNumbers<M>) {
+    return range.problem(static_cast<double>(v));
+  } else if constexpr (requires { v.length(); v[0]; } && !requires { v.size(); }) {
+    for (int i = 0; i < v.length(); ++i)
+      if (auto p = range.problem(v[i]); !p.empty()) return p;
+    return {};
+  } else {
+    for (const auto& x : v)
+      if (auto p = range_problem(x, range); !p.empty()) return p;
+    return {};
+  }
+}
+}  // namespace detail
+
+// What Describe::field returns: the field's range, if it has one.
+template <class M>
+class FieldDeclaration {
+ public:
+  explicit FieldDeclaration(FieldRange& range) : range_(range) {}
+  FieldDeclaration& min(double low) { return limit(low, false); }
+  FieldDeclaration& above(double low) { return limit(low, true); }
+  FieldDeclaration& max(double high) {
+    static_assert(detail::has_numbers<M>(), "only numbers have a range");
+    range_.high = high;
+    return *this;
+  }
+
+ private:
+  FieldDeclaration& limit(double low, bool open) {
+    static_assert(detail::has_numbers<M>(), "only numbers have a range");
+    range_.low = low;
+    range_.low_open = open;
+    return *this;
+  }
+  FieldRange& range_;
+};
+
+namespace detail {
+// Reads a field and checks its range; a value out of range is reported and not kept.
+template <class M>
+void read_in_range(const YAML::Node& n, M& v, const FieldRange& range, LoadContext& ctx) {
+  if constexpr (has_numbers<M>()) {
+    if (range.bounded()) {
+      M before = v;
+      FieldCodec<M>::read(n, v, ctx);
+      if (std::string p = range_problem(v, range); !p.empty()) {
+        ctx.error(n, p);
+        v = std::move(before);
+      }
+      return;
+    }
+  }
+  FieldCodec<M>::read(n, v, ctx);
+}
+}  // namespace detail
+
 template <class T>
 class Describe {
  public:
   template <class C, class M>
-  void field(std::string name, M C::*member) {
+  FieldDeclaration<M> field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
     static_assert(Codable<M>, "no FieldCodec for this field's type");
+    auto range = std::make_shared<FieldRange>();
     fields.push_back(FieldT<T>{
         std::move(name),
-        [member](T& obj, const YAML::Node& n, LoadContext& ctx) {
-          FieldCodec<M>::read(n, obj.*member, ctx);
+        [member, range](T& obj, const YAML::Node& n, LoadContext& ctx) {
+          detail::read_in_range(n, obj.*member, *range, ctx);
         },
         [member](const T& src, T& dst, const CloneMap& m) {
           FieldCodec<M>::copy(src.*member, dst.*member, m);
         },
         [member](const T& obj) { return std::string(FieldCodec<M>::show(obj.*member)); },
         [member](T& obj, SlotPath path) { return locate_slot(obj.*member, path); }});
+    return FieldDeclaration<M>(*range);
   }
 
   template <class C, class R, class... A>

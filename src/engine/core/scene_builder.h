@@ -5,6 +5,7 @@
 #include <memory>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,12 @@
 #include "engine/core/scene.h"
 
 namespace hf {
+
+// No file can make a build exponential or endless: what one scene builds is bounded, prefabs'
+// insides and aliases' copies included.
+inline constexpr size_t max_scene_objects = 100'000;
+inline constexpr int max_object_depth = 100;  // objects inside objects, prefabs' included
+inline constexpr int max_prefab_depth = 8;    // prefabs inside prefabs
 
 struct SceneError {
   std::string file;
@@ -33,6 +40,8 @@ class SceneBuilder final : public LoadContext {
   void build_scene(const YAML::Node& doc, Scene& scene);
   // One object tree (a prefab's root) with no scene; paths inside resolve from its root.
   std::unique_ptr<GameObject> build_prefab(const YAML::Node& root);
+  // A prefab file on its own, as scene-check reads it; false when it could not be built.
+  bool build_prefab_file(const std::filesystem::path& file);
 
   const std::vector<SceneError>& errors() const { return errors_; }
   bool ok() const { return errors_.empty(); }
@@ -76,7 +85,21 @@ class SceneBuilder final : public LoadContext {
     }
   };
 
+  enum class PrefabCheck { checking, clean, loops };
+
+  // Runs a build step; a YAML exception it throws becomes an error and ends the build.
+  bool guarded(const std::function<void()>& build);
+  void build_scene_unguarded(const YAML::Node& doc, Scene& scene);
+  void error_at(int line, const std::string& message);
+  // A scalar's text; anything else is an error naming `key`, and "".
+  std::string text_of(const YAML::Node& v, std::string_view key);
+  // False, with one error for the whole build, once the bounds are passed.
+  bool within_bounds(const YAML::Node& n);
+  // Whether the prefab at `path`, or one it includes, includes itself.
+  bool prefab_loops(const std::string& path);
+  bool prefab_loops(const std::string& path, std::vector<std::string>& chain);
   std::unique_ptr<GameObject> build_object(const YAML::Node& n, GameObject* base);
+  void build_children(GameObject& parent, const YAML::Node& list, GameObject* base);
   std::unique_ptr<GameObject> build_prefab_instance(const YAML::Node& n, GameObject* base);
   void apply_object_keys(GameObject& o, const YAML::Node& n, bool allow_structure,
                          GameObject* base);
@@ -105,7 +128,15 @@ class SceneBuilder final : public LoadContext {
   std::unordered_map<const GameObject*, NameIndex> name_index_;  // built while resolving
   std::vector<SceneError> errors_;
   int prefab_depth_ = 0;
+  size_t objects_built_ = 0;
+  int object_depth_ = 0;
+  bool out_of_bounds_ = false;
+  std::unordered_map<std::string, PrefabCheck> prefab_checks_;
 };
+
+// The keys a scene or prefab file is made of besides the registry's names (objects, prefab,
+// overrides, ...), for tools that list a file's vocabulary.
+std::vector<std::string_view> scene_file_keys();
 
 // Reads and builds the scene file; the scene is returned even with errors so a checker can
 // list them, but a caller must not start a scene that has errors.

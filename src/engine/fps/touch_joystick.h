@@ -26,7 +26,7 @@ class TouchJoystick final : public Component {
   void on_disable() override;
   static void describe(Describe<TouchJoystick>& d) {
     d.field("area", &TouchJoystick::area);
-    d.field("radius", &TouchJoystick::radius);
+    d.field("radius", &TouchJoystick::radius).above(0);
   }
 
  private:

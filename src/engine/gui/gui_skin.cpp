@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/assets.h"
+#include "engine/core/yaml_file.h"
 
 namespace hf {
 
@@ -79,22 +80,14 @@ std::shared_ptr<GuiSkin> GuiSkin::load(const std::filesystem::path& file, std::s
   return parse(text.str(), file.string(), error);
 }
 
-std::shared_ptr<GuiSkin> GuiSkin::parse(const std::string& yaml, const std::string& file_name,
-                                        std::string& error) {
-  YAML::Node doc;
-  try {
-    doc = YAML::Load(yaml);
-  } catch (const YAML::Exception& e) {
-    error = fmt::format("{}:{}: {}", file_name, e.mark.line + 1, e.msg);
-    return nullptr;
-  }
-  auto skin = std::make_shared<GuiSkin>(default_skin());
-  SkinReader reader(file_name);
+namespace {
+void read_skin(const YAML::Node& doc, GuiSkin& skin_out, SkinReader& reader) {
+  GuiSkin* skin = &skin_out;
   if (!doc.IsNull() && !doc.IsMap()) {
     reader.error(doc, "expected a map of styles (label, box, button, styles)");
   } else {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = codec::node_text(it->first);
       if (key == "label") {
         reader.read_style(it->second, key, skin->label);
       } else if (key == "box") {
@@ -103,8 +96,8 @@ std::shared_ptr<GuiSkin> GuiSkin::parse(const std::string& yaml, const std::stri
         reader.read_style(it->second, key, skin->button);
       } else if (key == "styles" && (it->second.IsMap() || it->second.IsNull())) {
         for (auto s = it->second.begin(); s != it->second.end(); ++s) {
-          std::string name = s->first.as<std::string>();
-          GuiStyle& style = skin->styles[name] = default_skin().label;
+          std::string name = codec::node_text(s->first);
+          GuiStyle& style = skin->styles[name] = GuiSkin::default_skin().label;
           reader.read_style(s->second, "styles." + name, style);
         }
       } else if (key == "styles") {
@@ -115,6 +108,26 @@ std::shared_ptr<GuiSkin> GuiSkin::parse(const std::string& yaml, const std::stri
         reader.error(it->first, fmt::format("unknown key '{}' (one of: label, box, button, styles)", key));
       }
     }
+  }
+}
+}  // namespace
+
+std::shared_ptr<GuiSkin> GuiSkin::parse(const std::string& yaml, const std::string& file_name,
+                                        std::string& error) {
+  YAML::Node doc;
+  YamlFault fault;
+  if (!parse_yaml(yaml, doc, fault)) {
+    error = fmt::format("{}:{}: {}", file_name, fault.line, fault.message);
+    return nullptr;
+  }
+  auto skin = std::make_shared<GuiSkin>(default_skin());
+  SkinReader reader(file_name);
+  try {
+    read_skin(doc, *skin, reader);
+  } catch (const YAML::Exception& e) {
+    // A shape no reader foresaw is still one fault at its line.
+    error = fmt::format("{}:{}: {}", file_name, e.mark.line + 1, e.msg);
+    return nullptr;
   }
   if (!reader.errors().empty()) {
     error = reader.errors();

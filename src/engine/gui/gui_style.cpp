@@ -3,7 +3,7 @@
 namespace hf {
 
 void GuiStyle::describe(Describe<GuiStyle>& d) {
-  d.field("fontSize", &GuiStyle::font_size);
+  d.field("fontSize", &GuiStyle::font_size).min(0);
   d.field("alignment", &GuiStyle::alignment);
   d.field("textColor", &GuiStyle::text_color);
   d.field("wordWrap", &GuiStyle::word_wrap);

@@ -21,7 +21,7 @@ void UILabel::draw(DrawList2D& list, const Rect& rect) {
 void UILabel::describe(Describe<UILabel>& d) {
   describe_widget(d);
   d.field("text", &UILabel::text);
-  d.field("fontSize", &UILabel::font_size);
+  d.field("fontSize", &UILabel::font_size).min(0);
   d.field("alignment", &UILabel::alignment);
   d.field("bold", &UILabel::bold);
   d.field("wordWrap", &UILabel::word_wrap);

@@ -21,7 +21,7 @@ std::vector<ShapePiece> BoxCollider::make_pieces(Vec3 scale) const {
 
 void BoxCollider::describe(Describe<BoxCollider>& d) {
   d.field("center", &BoxCollider::center_);
-  d.field("size", &BoxCollider::size_);
+  d.field("size", &BoxCollider::size_).min(0);
   describe_collider(d);
 }
 

@@ -28,8 +28,8 @@ std::vector<ShapePiece> CapsuleCollider::make_pieces(Vec3 scale) const {
 
 void CapsuleCollider::describe(Describe<CapsuleCollider>& d) {
   d.field("center", &CapsuleCollider::center_);
-  d.field("radius", &CapsuleCollider::radius_);
-  d.field("height", &CapsuleCollider::height_);
+  d.field("radius", &CapsuleCollider::radius_).above(0);
+  d.field("height", &CapsuleCollider::height_).min(0);
   d.field("direction", &CapsuleCollider::direction_);
   describe_collider(d);
 }

@@ -320,11 +320,11 @@ std::vector<ShapePiece> CharacterController::make_pieces(Vec3 scale) const {
 }
 
 void CharacterController::describe(Describe<CharacterController>& d) {
-  d.field("radius", &CharacterController::radius_);
-  d.field("height", &CharacterController::height_);
+  d.field("radius", &CharacterController::radius_).above(0);
+  d.field("height", &CharacterController::height_).min(0);
   d.field("center", &CharacterController::center_);
   d.field("slopeLimit", &CharacterController::slope_limit_);
-  d.field("stepOffset", &CharacterController::step_offset_);
+  d.field("stepOffset", &CharacterController::step_offset_).min(0);
   d.field("skinWidth", &CharacterController::skin_width_);
 }
 

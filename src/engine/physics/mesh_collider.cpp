@@ -4,7 +4,7 @@ namespace hf {
 
 void ColliderBox::describe(Describe<ColliderBox>& d) {
   d.field("center", &ColliderBox::center);
-  d.field("size", &ColliderBox::size);
+  d.field("size", &ColliderBox::size).min(0);
   d.field("rotation", &ColliderBox::rotation);
 }
 

@@ -145,7 +145,7 @@ void Rigidbody::on_disable() {
 }
 
 void Rigidbody::describe(Describe<Rigidbody>& d) {
-  d.field("mass", &Rigidbody::mass_);
+  d.field("mass", &Rigidbody::mass_).min(0);
   d.field("drag", &Rigidbody::drag_);
   d.field("angularDrag", &Rigidbody::angular_drag_);
   d.field("useGravity", &Rigidbody::use_gravity_);

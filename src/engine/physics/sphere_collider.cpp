@@ -23,7 +23,7 @@ std::vector<ShapePiece> SphereCollider::make_pieces(Vec3 scale) const {
 
 void SphereCollider::describe(Describe<SphereCollider>& d) {
   d.field("center", &SphereCollider::center_);
-  d.field("radius", &SphereCollider::radius_);
+  d.field("radius", &SphereCollider::radius_).above(0);
   describe_collider(d);
 }
 

@@ -240,7 +240,12 @@ std::string PrefStore::to_json() const {
     std::string& section = std::holds_alternative<int>(value) ? ints : floats;
     if (!section.empty()) section += ", ";
     section += json_string(key) + ": ";
-    std::visit([&](auto v) { section += fmt::format("{}", v); }, value);
+    std::visit([&](auto v) {
+      // "-0" would read back as the whole number 0, losing the sign.
+      if constexpr (std::is_same_v<decltype(v), float>)
+        if (v == 0 && std::signbit(v)) return void(section += "-0.0");
+      section += fmt::format("{}", v);
+    }, value);
   }
   return fmt::format("{{\"int\": {{{}}}, \"float\": {{{}}}}}", ints, floats);
 }

@@ -76,9 +76,9 @@ void Camera::describe(Describe<Camera>& d) {
   d.field("depth", &Camera::depth);
   d.field("culling_mask", &Camera::culling_mask);
   d.field("viewport", &Camera::viewport);
-  d.field("field_of_view", &Camera::field_of_view);
-  d.field("near", &Camera::near_clip);
-  d.field("far", &Camera::far_clip);
+  d.field("field_of_view", &Camera::field_of_view).above(0).max(180);
+  d.field("near", &Camera::near_clip).above(0);
+  d.field("far", &Camera::far_clip).above(0);
   d.field("clear", &Camera::clear);
   d.field("background", &Camera::background);
 }

@@ -15,9 +15,9 @@ std::vector<Light*> Light::all_enabled() {
 void Light::describe(Describe<Light>& d) {
   d.field("kind", &Light::type);  // "type" names the component in scene files
   d.field("color", &Light::color);
-  d.field("intensity", &Light::intensity);
-  d.field("range", &Light::range);
-  d.field("spot_angle", &Light::spot_angle);
+  d.field("intensity", &Light::intensity).min(0);
+  d.field("range", &Light::range).min(0);
+  d.field("spot_angle", &Light::spot_angle).min(0).max(180);
 }
 
 HF_COMPONENT(Light, "Light")

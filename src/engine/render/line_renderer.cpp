@@ -12,7 +12,7 @@ std::array<Vec3, 2> LineRenderer::world_points() const {
 void LineRenderer::describe(Describe<LineRenderer>& d) {
   d.field("point0", &LineRenderer::point0);
   d.field("point1", &LineRenderer::point1);
-  d.field("width", &LineRenderer::width);
+  d.field("width", &LineRenderer::width).min(0);
   d.field("color", &LineRenderer::color);
   d.field("world_space", &LineRenderer::world_space);
 }

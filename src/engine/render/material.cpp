@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/assets.h"
+#include "engine/core/yaml_file.h"
 
 namespace hf {
 
@@ -104,7 +105,7 @@ void read_texture_slot(const YAML::Node& n, const std::string& name, Material& m
     return;
   }
   for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     Vec2 v{0, 0};
     if (key == "texture") {
       m.set_texture(name, src.texture(it->second));
@@ -126,7 +127,7 @@ void read_named(const YAML::Node& n, const char* what, const MaterialSource& src
   }
   for (auto it = n.begin(); it != n.end(); ++it) {
     T v{};
-    if (read_value(it->second, v, src)) set(it->first.as<std::string>(), v);
+    if (read_value(it->second, v, src)) set(codec::node_text(it->first), v);
   }
 }
 
@@ -136,7 +137,7 @@ void read_material_keys(const YAML::Node& n, Material& m, const MaterialSource& 
     return;
   }
   for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;  // a handle: the iterator's pair is a temporary
     Color c;
     Vec2 v2{0, 0};
@@ -160,7 +161,7 @@ void read_material_keys(const YAML::Node& n, Material& m, const MaterialSource& 
     } else if (key == "textures") {
       if (!v.IsMap()) src.error(v, "textures: expected a map of property names to textures");
       else
-        for (auto t = v.begin(); t != v.end(); ++t) read_texture_slot(t->second, t->first.as<std::string>(), m, src);
+        for (auto t = v.begin(); t != v.end(); ++t) read_texture_slot(t->second, codec::node_text(t->first), m, src);
     } else {
       src.error(it->first, fmt::format("unknown material key '{}' (shader, color, texture, "
                                        "texture_offset, texture_scale, emission, floats, colors, "
@@ -191,12 +192,7 @@ void FieldCodec<Material>::read(const YAML::Node& n, Material& v, LoadContext& c
 static const bool material_loader = Assets::register_loader<Material>(
     [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Material> {
       YAML::Node doc;
-      try {
-        doc = YAML::LoadFile(file.string());
-      } catch (const YAML::Exception& e) {
-        error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
-        return nullptr;
-      }
+      if (!parse_yaml_file(file, doc, error)) return nullptr;
       auto m = std::make_shared<Material>();
       MaterialSource src{
           [&](const YAML::Node& at, const std::string& msg) {
@@ -208,7 +204,12 @@ static const bool material_loader = Assets::register_loader<Material>(
             if (!t && error.empty()) error = fmt::format("{}:{}: {}", file.string(), at.Mark().line + 1, e);
             return t;
           }};
-      read_material_keys(doc, *m, src);
+      try {
+        read_material_keys(doc, *m, src);
+      } catch (const YAML::Exception& e) {
+        // A shape no reader foresaw is still one fault at its line.
+        if (error.empty()) error = fmt::format("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
+      }
       return error.empty() ? m : nullptr;
     },
     {".mat"});

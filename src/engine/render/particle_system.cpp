@@ -136,7 +136,7 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
   d.field("start_color", &ParticleSystem::start_color);
   d.field("gravity", &ParticleSystem::gravity);
   d.field("spread", &ParticleSystem::spread);
-  d.field("radius", &ParticleSystem::radius);
+  d.field("radius", &ParticleSystem::radius).min(0);
   d.field("additive", &ParticleSystem::additive);
   d.field("max_particles", &ParticleSystem::max_particles);
   d.field("destroy_when_finished", &ParticleSystem::destroy_when_finished);

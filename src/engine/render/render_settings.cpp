@@ -26,7 +26,7 @@ std::string read_fog(const YAML::Node& n, RenderSettings& out) {
   if (!n.IsMap()) return "fog: expected off, on or {color, density}";
   out.fog = true;
   for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;
     if (key == "color") {
       if (!read_color(v, out.fog_color)) return "fog.color: expected [r, g, b] or [r, g, b, a]";
@@ -50,7 +50,7 @@ RenderSettings& RenderSettings::current() {
 std::string RenderSettings::read(const YAML::Node& node, RenderSettings& out) {
   if (!node.IsMap()) return "expected a map (ambient, sky, horizon, fog)";
   for (auto it = node.begin(); it != node.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;
     Color* target = key == "ambient" ? &out.ambient
                     : key == "sky"   ? &out.sky

@@ -58,8 +58,8 @@ TextGeometry TextMesh::geometry() const {
 void TextMesh::describe(Describe<TextMesh>& d) {
   d.field("text", &TextMesh::text);
   d.field("color", &TextMesh::color);
-  d.field("character_size", &TextMesh::character_size);
-  d.field("font_size", &TextMesh::font_size);
+  d.field("character_size", &TextMesh::character_size).above(0);
+  d.field("font_size", &TextMesh::font_size).min(0);  // 0: the default
   d.field("line_spacing", &TextMesh::line_spacing);
   d.field("anchor", &TextMesh::anchor);
   d.field("alignment", &TextMesh::alignment);

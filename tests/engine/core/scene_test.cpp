@@ -191,6 +191,16 @@ TEST_F(CoreTest, ABrokenOrUnknownSceneLeavesTheGameWhereItWas) {
   frames(1);
   EXPECT_EQ(engine.scene().name(), "first");
   EXPECT_TRUE(log.contains(hf::LogLevel::error, "broken.scene:6: Bad: Linker.speed"));
+  // A shape the YAML reader throws on, loaded at once or on the loading thread.
+  engine.load_scene("misshapen");
+  frames(1);
+  EXPECT_EQ(engine.scene().name(), "first");
+  EXPECT_TRUE(log.contains(hf::LogLevel::error, "misshapen.scene:4: name: expected text, got (a list)"));
+  log.clear();
+  engine.load_scene_async("misshapen");
+  for (int i = 0; i < 600 && !log.contains(hf::LogLevel::error, "misshapen.scene:4"); ++i) frames(1);
+  EXPECT_EQ(engine.scene().name(), "first");
+  EXPECT_TRUE(log.contains(hf::LogLevel::error, "misshapen.scene:4: name: expected text, got (a list)"));
   engine.load_scene("../first");
   EXPECT_TRUE(log.contains(hf::LogLevel::error, "no scene '../first' in the scene index"));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -239,7 +240,11 @@ TEST(PrefStore, TheLargestFloatsAndTheSmallestKeepTheirValue) {
   LogCapture log;
   PrefStore again(path);
   EXPECT_EQ(log.lines().size(), 0u) << read_text(path);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(again.get_float(fmt::format("F{}", i)), edges[i]) << i;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(again.get_float(fmt::format("F{}", i)), edges[i]) << i;
+    // -0 written as "-0" would read back as the whole number 0 (found by the fuzzer).
+    EXPECT_EQ(std::signbit(again.get_float(fmt::format("F{}", i))), std::signbit(edges[i])) << i;
+  }
 }
 
 TEST(PrefStore, ValuesTheFileCannotHoldAreRefusedAndNeverWritten) {

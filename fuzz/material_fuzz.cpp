@@ -1,0 +1,19 @@
+// Materials, as a .mat file or a renderer's field holds them; textures load from content/.
+#include "engine/core/yaml_file.h"
+#include "engine/render/material.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  hf::fuzz::set_up();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  YAML::Node doc;
+  hf::YamlFault fault;
+  if (!hf::parse_yaml(hf::fuzz::text_of(data, size), doc, fault)) return 0;
+  hf::Material material;
+  hf::fuzz::Context ctx;
+  hf::FieldCodec<hf::Material>::read(doc, material, ctx);
+  return 0;
+}
