@@ -42,7 +42,9 @@ TEST(Soak, TheWatchdogEndsAFrameThatRunsTooLongNamingItAndItsScene) {
   hf::test::TempFolder folder;
   CommandResult r = play("--scene Sandbox --seconds 5 --watchdog 0.000001", folder, "a.json");
   EXPECT_EQ(r.code, 3) << r.out;
-  EXPECT_NE(r.out.find("hushfall: hung: frame 1 in scene 'Sandbox' has taken "), std::string::npos) << r.out;
+  // Which frame it catches depends on when the watchdog's thread gets to look on a busy machine.
+  EXPECT_NE(r.out.find("hushfall: hung: frame "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" in scene 'Sandbox' has taken "), std::string::npos) << r.out;
 }
 
 }  // namespace
