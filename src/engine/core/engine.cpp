@@ -389,9 +389,14 @@ std::vector<GameObject*> Engine::find_all_with_tag(std::string_view tag) const {
 
 // ---------------------------------------------------------------- scenes
 
+void Engine::scene_not_loaded(const std::string& name) {
+  for (auto& tell : scene_load_failed) tell(name);
+}
+
 std::unique_ptr<Scene> Engine::build_scene(const std::string& name) {
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     return nullptr;
   }
   std::vector<SceneError> errors;
@@ -400,6 +405,7 @@ std::unique_ptr<Scene> Engine::build_scene(const std::string& name) {
   if (!errors.empty()) {
     for (auto& e : errors) log_error("{}", e.text());
     log_error("scene '{}' was not loaded", name);
+    scene_not_loaded(name);
     return nullptr;
   }
   return scene;
@@ -417,6 +423,7 @@ void Engine::start_scene(std::unique_ptr<Scene> scene) { replace_scene(std::move
 void Engine::load_scene(const std::string& name) {
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     return;
   }
   // The last request of a frame wins, and it cancels a pending asynchronous load.
@@ -431,6 +438,7 @@ AsyncLoad Engine::load_scene_async(const std::string& name) {
   state->requested_frame = time_.frame;
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     state->done = state->failed = true;
     return {state};
   }

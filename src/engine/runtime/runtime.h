@@ -15,6 +15,7 @@
 #include "engine/input/script_player.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/run_options.h"
+#include "engine/runtime/run_outputs.h"
 
 namespace hf {
 
@@ -31,7 +32,9 @@ class Runtime final : public ScriptHost {
   // The two halves of prepare(): everything but the first scene, and starting a scene.
   std::string setup();
   std::string start(const std::string& scene);
-  // Runs frames until quit, the end of --seconds, or the window closing; the exit code.
+  // Runs frames until quit, the end of --seconds, or the window closing; the exit code: 1, with
+  // a line each, when an output asked for was not written, a script's click missed, or (in a
+  // headless run) a scene asked for could not be loaded.
   int run();
   // One frame (tests drive the runtime frame by frame).
   void step();
@@ -58,8 +61,12 @@ class Runtime final : public ScriptHost {
   class RecordPhase;
   class PrefsPhase;
   GameObject* find_target(const ClickTarget& target) const;
-  // --profile and --profile-json at exit; false when the file cannot be written.
-  bool report_profile() const;
+  // --profile and --profile-json at exit.
+  void report_profile();
+  struct PendingShot {
+    Screenshot shot;
+    RunOutputs::Id output;
+  };
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
@@ -69,7 +76,10 @@ class Runtime final : public ScriptHost {
   std::unique_ptr<InputRecorder> recorder_;
   std::vector<std::pair<double, std::string>> scene_log_;
   RenderSystem* render_ = nullptr;
-  std::vector<Screenshot> pending_shots_;
+  RunOutputs outputs_;
+  std::optional<RunOutputs::Id> record_output_, profile_output_;
+  std::vector<PendingShot> pending_shots_;
+  std::vector<std::pair<double, std::string>> failed_loads_;  // game time and scene name
   std::optional<std::chrono::steady_clock::time_point> last_frame_;
   bool finished_ = false;
 };
