@@ -40,6 +40,13 @@ Result run(const std::string& args) {
                      "/runtime " + args + " 2>&1");
 }
 
+// The game in its window, silent. In the sanitizer build the GL driver is unloaded before the
+// leak check runs, so what it keeps cannot be named: window runs check memory errors only.
+Result run_window(const std::string& args) {
+  return run_command("HUSHFALL_AUDIO=silent ASAN_OPTIONS=detect_leaks=0 " + std::string(HF_BINARY_DIR) +
+                     "/hushfall " + args + " 2>&1");
+}
+
 std::string temp_prefs() {
   return ::testing::TempDir() + "hushfall-cli-" +
          ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
@@ -213,9 +220,8 @@ TEST(HushfallCli, AScreenshotOfTheSandboxShowsTheRoom) {
   std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_sandbox.png";
   std::filesystem::create_directories(shot.parent_path());
   std::filesystem::remove(shot);
-  Result r = run_command("HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
-                         "/hushfall --scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
-                         shot.string() + "@1 --prefs " + temp_prefs() + " 2>&1");
+  Result r = run_window("--scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
+                        shot.string() + "@1 --prefs " + temp_prefs());
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_TRUE(hf::test::shows_something(shot));
 }
@@ -225,9 +231,9 @@ TEST(HushfallCli, AScreenshotAtATimeNeverReachedFailsTheRun) {
   std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_never.png";
   std::filesystem::create_directories(shot.parent_path());
   std::filesystem::remove(shot);
-  Result r = run_command("HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) + "/hushfall --content " +
-                         HF_TEST_FIXTURES + "/runtime --size 320x180 --frame-time 0.02 --seconds 0.5 --screenshot " +
-                         shot.string() + "@5 --prefs " + temp_prefs() + " 2>&1");
+  Result r = run_window("--content " + std::string(HF_TEST_FIXTURES) +
+                        "/runtime --size 320x180 --frame-time 0.02 --seconds 0.5 --screenshot " + shot.string() +
+                        "@5 --prefs " + temp_prefs());
   EXPECT_EQ(r.code, 1) << r.out;
   // The window steps at real time, so where the run ended is not fixed to the frame.
   EXPECT_TRUE(r.out.starts_with("hushfall: --screenshot " + shot.string() + "@5 was not written: the run ended at "))
