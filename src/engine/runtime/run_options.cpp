@@ -60,6 +60,7 @@ std::string usage_text() {
 std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::string>& args) {
   RunOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
+    const size_t flag_at = i;
     const std::string& a = args[i];
     auto value = [&](const char* what) -> std::optional<std::string> {
       if (i + 1 >= args.size()) return std::nullopt;
@@ -68,8 +69,7 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     };
     // Names what was given, when something was: "--seconds needs a number of seconds, not 'nan'".
     auto need = [&](const char* what) {
-      bool given = i < args.size() && args[i] != a;
-      return given ? fmt::format("{} needs {}, not '{}'", a, what, args[i]) : fmt::format("{} needs {}", a, what);
+      return i != flag_at ? fmt::format("{} needs {}, not '{}'", a, what, args[i]) : fmt::format("{} needs {}", a, what);
     };
     auto not_a_folder = [&](const std::string& file, const std::string& instead) -> std::optional<std::string> {
       std::error_code ec;
