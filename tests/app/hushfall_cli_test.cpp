@@ -1,5 +1,6 @@
 // The `hushfall` command line, run as a player or a test script would run it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "engine/core/frame_profile.h"
 #include "engine/runtime/run_options.h"
+#include "engine/runtime/run_outputs.h"
 #include "support/command.h"
 #include "support/picture_check.h"
 
@@ -37,6 +39,13 @@ Result run_command(const std::string& cmd) {
 Result run(const std::string& args) {
   return run_command(std::string(HF_BINARY_DIR) + "/hushfall --headless --content " + HF_TEST_FIXTURES +
                      "/runtime " + args + " 2>&1");
+}
+
+// The game in its window, silent. In the sanitizer build the GL driver is unloaded before the
+// leak check runs, so what it keeps cannot be named: window runs check memory errors only.
+Result run_window(const std::string& args) {
+  return run_command(std::string(hf::test::kWindowedRun) + "HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
+                     "/hushfall " + args + " 2>&1");
 }
 
 std::string temp_prefs() {
@@ -84,26 +93,93 @@ TEST(HushfallCli, ProfilePrintsAndWritesEveryPhaseAndTheCounters) {
   }
 }
 
+// Usage errors (exit 2) and runs that cannot start (exit 1): one line each, naming the fault.
 TEST(HushfallCli, RefusesWithAOneLineReason) {
+  const std::string fixtures = HF_TEST_FIXTURES;
   struct Case {
     std::string args;
+    int code;
     std::string says;
   } cases[] = {
-      {"--bogus", "unknown option '--bogus'"},
-      {"--seconds", "--seconds needs a number of seconds"},
-      {"--frame-time 0.5", "--frame-time 0.5 is too long: the clock counts a frame as at most 0.3333 s"},
-      {"--scene Nowhere", "unknown scene 'Nowhere'"},
-      {"--scene broken", "unknown component type 'NoSuchThing'"},
-      {"--input " + std::string(HF_TEST_FIXTURES) + "/runtime/bad.input", "bad.input:2:"},
-      {"--profile-json /no/such/folder/profile.json", "there is no folder /no/such/folder"},
-      {"--content " + std::string(HF_TEST_FIXTURES) + "/broken_layers", "broken_layers/layers.yaml:3: layer 10"},
+      {"--bogus", 2, "unknown option '--bogus'"},
+      {"--seconds", 2, "--seconds needs a number of seconds"},
+      {"--seconds nan", 2, "--seconds needs a number of seconds, not 'nan'"},
+      {"--seconds inf", 2, "--seconds needs a number of seconds, not 'inf'"},
+      {"--seconds -1", 2, "--seconds needs a number of seconds, not '-1'"},
+      {"--seconds 2s", 2, "--seconds needs a number of seconds, not '2s'"},
+      {"--seconds 0x10", 2, "--seconds needs a number of seconds, not '0x10'"},
+      {"--seconds 1e400", 2, "--seconds needs a number of seconds, not '1e400'"},
+      {"--frame-time 0.5", 2, "--frame-time 0.5 is too long: the clock counts a frame as at most 0.3333 s"},
+      {"--frame-time 0.0001", 2, "--frame-time 0.0001 is too short: a fixed frame is at least 0.001 s"},
+      {"--frame-time nan", 2, "--frame-time needs a frame time in seconds, not 'nan'"},
+      {"--frame-time -inf", 2, "--frame-time needs a frame time in seconds, not '-inf'"},
+      {"--seed 0x10", 2, "--seed needs a whole number, not '0x10'"},
+      {"--seed 12abc", 2, "--seed needs a whole number, not '12abc'"},
+      {"--size 800x600junk", 2, "--size needs a size like 1280x720, each side 64 to 16384, not '800x600junk'"},
+      {"--size 0x400x300", 2, "--size needs a size like 1280x720, each side 64 to 16384, not '0x400x300'"},
+      {"--size 100000x720", 2, "--size needs a size like 1280x720, each side 64 to 16384, not '100000x720'"},
+      {"--size 800x", 2, "--size needs a size like 1280x720, each side 64 to 16384, not '800x'"},
+      {"--screenshot a.png@nan", 2, "--screenshot needs FILE@SECONDS, for example shot.png@2.5, not 'a.png@nan'"},
+      {"--prefs " + fixtures, 2, "--prefs " + fixtures + " is a folder; it needs a file in it, such as " + fixtures + "/prefs.json"},
+      {"--input " + fixtures, 2, "--input " + fixtures + " is a folder; it needs an input script"},
+      {"--scene Nowhere", 1, "unknown scene 'Nowhere'"},
+      {"--scene broken", 1, "unknown component type 'NoSuchThing'"},
+      {"--input " + fixtures + "/runtime/bad.input", 1, "bad.input:2:"},
+      {"--profile-json /no/such/folder/profile.json", 1, "there is no folder /no/such/folder"},
+      {"--record /no/such/folder/out.input", 1, "--record /no/such/folder/out.input: there is no folder /no/such/folder"},
+      {"--record " + fixtures, 1, "--record " + fixtures + ": " + fixtures + " is a folder"},
+      {"--screenshot /no/such/folder/shot.png@1", 1, "--screenshot /no/such/folder/shot.png@1: there is no folder /no/such/folder"},
+      {"--content " + fixtures + "/broken_layers", 1, "broken_layers/layers.yaml:3: layer 10"},
   };
   for (auto& c : cases) {
     Result r = run(c.args + " --prefs " + temp_prefs());
-    EXPECT_NE(r.code, 0) << c.args;
+    EXPECT_EQ(r.code, c.code) << c.args << " -> " << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << " -> " << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   }
+}
+
+// A headless run is a check: a scene that fails to load on the way fails the run, although the
+// game itself stays in the scene it was in.
+TEST(HushfallCli, AHeadlessRunFailsWhenASceneWillNotLoadOnTheWay) {
+  Result r = run("--scene leaves --seconds 3 --log-scenes --prefs " + temp_prefs());
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("scene 'LoadMenu' was not loaded"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("hushfall: scene 'LoadMenu' could not be loaded at 1.517 s\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" LoadMenu\n"), std::string::npos) << r.out;  // the scene log never names it
+}
+
+// A FIFO at the preference path neither stalls the start nor is replaced: the game plays on
+// with its settings in memory and says so.
+TEST(HushfallCli, AFifoAtThePreferencePathIsNamedAndTheGamePlaysOn) {
+  std::string fifo = temp_prefs() + ".fifo";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Result r = run("--seconds 0.2 --prefs " + fifo);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "error: preferences " + fifo +
+                       ": is a FIFO, not a file, and is left as it is; settings and progress will not be saved "
+                       "this run\n");
+  struct stat st {};
+  EXPECT_TRUE(::stat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+  std::remove(fifo.c_str());
+}
+
+// What the run was asked to write and did not is named at exit, and the run fails.
+TEST(RunOutputs, NamesEveryOutputNotWrittenInTheOrderAsked) {
+  hf::RunOutputs outputs;
+  auto shot = outputs.expect("--screenshot a.png@5", "a.png");
+  auto record = outputs.expect("--record out.input", "out.input");
+  auto usage = outputs.expect("--profile-json p.json", "p.json");
+  EXPECT_EQ(outputs.check_places(), "");
+  outputs.written(usage);
+  outputs.not_written(record, "the disk is full");
+  outputs.not_written(record, "a later reason");
+  EXPECT_EQ(outputs.missing(), (std::vector<std::string>{"--screenshot a.png@5 was not written: the run ended first",
+                                                         "--record out.input was not written: the disk is full"}));
+  outputs.written(shot);
+  outputs.written(record);
+  EXPECT_TRUE(outputs.missing().empty());
 }
 
 TEST(RunOptions, ParseScreenshotsSizesAndFrameTimes) {
@@ -121,14 +197,16 @@ TEST(RunOptions, ParseScreenshotsSizesAndFrameTimes) {
 }
 
 // The clock never counts a frame as longer than 1/3 s, so a fixed frame may not be longer
-// either: game time would run ahead of the deltas the components see.
-TEST(RunOptions, AFrameTimeIsAboveZeroAndAtMostAThirdOfASecond) {
+// either: game time would run ahead of the deltas the components see. A frame shorter than a
+// millisecond makes a run of seconds take more frames than it can get through.
+TEST(RunOptions, AFrameTimeIsAMillisecondToAThirdOfASecond) {
   struct Case {
     const char* value;
     bool accepted;
   } cases[] = {
-      {"0.001", true}, {"0.3333333333333333", true}, {"0.334", false}, {"1", false},
-      {"0", false},    {"-0.02", false},             {"nan", false},   {"inf", false},
+      {"0.001", true}, {"0.3333333333333333", true}, {"0.334", false}, {"1", false},   {"0", false},
+      {"-0.02", false}, {"0.0009", false},           {"nan", false},   {"inf", false}, {"0x1p-6", false},
+      {"1/60", false},  {" 0.02", false},            {"0.02 ", false}, {"", false},
   };
   for (auto& c : cases) {
     auto parsed = hf::parse_run_options({"--frame-time", c.value});
@@ -143,9 +221,8 @@ TEST(HushfallCli, AScreenshotOfTheSandboxShowsTheRoom) {
   std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_sandbox.png";
   std::filesystem::create_directories(shot.parent_path());
   std::filesystem::remove(shot);
-  Result r = run_command(std::string(hf::test::kWindowedRun) + "HUSHFALL_AUDIO=silent " + std::string(HF_BINARY_DIR) +
-                         "/hushfall --scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
-                         shot.string() + "@1 --prefs " + temp_prefs() + " 2>&1");
+  Result r = run_window("--scene Sandbox --size 640x360 --frame-time 0.02 --seconds 1.2 --screenshot " +
+                        shot.string() + "@1 --prefs " + temp_prefs());
   ASSERT_EQ(r.code, 0) << r.out;
   EXPECT_TRUE(hf::test::shows_something(shot));
 }
@@ -173,4 +250,21 @@ TEST(HushfallCli, TheUsageReportNamesTheOneComponentNoOneUsedAndTheCheckFailsOnI
   check = run_command(std::string(HF_BINARY_DIR) + "/hushfall --usage-check " + report + " 2>&1");
   EXPECT_EQ(check.code, 2);
   EXPECT_EQ(check.out, "hushfall: " + report + ":1: expected scene, object, type and use separated by tabs\n");
+}
+
+TEST(HushfallCli, AScreenshotAtATimeNeverReachedFailsTheRun) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+  std::filesystem::path shot = std::filesystem::path(HF_BINARY_DIR) / "screenshots" / "cli_never.png";
+  std::filesystem::create_directories(shot.parent_path());
+  std::filesystem::remove(shot);
+  Result r = run_window("--content " + std::string(HF_TEST_FIXTURES) +
+                        "/runtime --size 320x180 --frame-time 0.02 --seconds 0.5 --screenshot " + shot.string() +
+                        "@5 --prefs " + temp_prefs());
+  EXPECT_EQ(r.code, 1) << r.out;
+  // The window steps at real time, so where the run ended is not fixed to the frame.
+  EXPECT_TRUE(r.out.starts_with("hushfall: --screenshot " + shot.string() + "@5 was not written: the run ended at "))
+      << r.out;
+  EXPECT_TRUE(r.out.ends_with(" s of game time\n")) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }

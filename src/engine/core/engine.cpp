@@ -455,14 +455,20 @@ std::filesystem::path Engine::scene_file(const std::string& name) const {
   return options_.content_dir / "scenes" / (name + ".scene");
 }
 
+void Engine::scene_not_loaded(const std::string& name) {
+  for (auto& tell : scene_load_failed) tell(name);
+}
+
 std::unique_ptr<Scene> Engine::build_scene(const std::string& name) {
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     return nullptr;
   }
   std::vector<SceneError> errors;
-  auto scene = build_scene_file(scene_file(name), name, errors);
-  return without_errors(std::move(scene), errors, name);
+  auto scene = without_errors(build_scene_file(scene_file(name), name, errors), errors, name);
+  if (!scene) scene_not_loaded(name);
+  return scene;
 }
 
 void Engine::enter_loaded_scene(std::unique_ptr<Scene> scene) {
@@ -495,6 +501,7 @@ void Engine::load_scene(const std::string& name) {
   }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     return;
   }
   // The last request of a frame wins, and it cancels a pending asynchronous load.
@@ -513,6 +520,7 @@ AsyncLoad Engine::load_scene_async(const std::string& name) {
   }
   if (!index_.contains(name)) {
     log_error("there is no scene '{}' in the scene index", name);
+    scene_not_loaded(name);
     state->done = state->failed = true;
     return {state};
   }
@@ -578,6 +586,7 @@ void Engine::handle_scene_requests() {
     enter_loaded_scene(std::move(scene));
   } else {
     state->done = state->failed = true;
+    scene_not_loaded(state->scene);
   }
 }
 

@@ -127,6 +127,9 @@ class Engine {
   bool has_scene() const { return scene_ != nullptr; }
   // Called after every scene change with the new scene's name.
   std::vector<std::function<void(const std::string&)>> scene_changed;
+  // Called with the name of every scene asked for that could not be loaded (its errors are
+  // logged first); the game stays where it was.
+  std::vector<std::function<void(const std::string&)>> scene_load_failed;
 
   // ---- objects ----
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
@@ -189,6 +192,7 @@ class Engine {
   void enter_loaded_scene(std::unique_ptr<Scene> scene);
   std::unique_ptr<Scene> build_scene(const std::string& name);
   std::filesystem::path scene_file(const std::string& name) const;
+  void scene_not_loaded(const std::string& name);
   static std::unique_ptr<GameObject> clone_tree(
       const GameObject& src, CloneMap& map,
       std::vector<std::pair<const Component*, Component*>>& pairs);

@@ -1,18 +1,20 @@
 #include "engine/prefs/pref_store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_file.h"
@@ -99,6 +101,48 @@ bool is_utf8(std::string_view s) {
   }
 }
 
+// A damaged file can hold anything, a 10 MB line included: messages quote a short excerpt.
+std::string excerpt(std::string_view text) {
+  constexpr size_t kLongest = 160;
+  if (text.size() <= kLongest) return std::string(text);
+  size_t cut = kLongest;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 letter
+  return fmt::format("{}... ({} bytes more)", text.substr(0, cut), text.size() - cut);
+}
+
+const char* kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Reads the file at `path` into `text` (left empty when nothing is there); else says why it
+// cannot. Opened without blocking and checked once open, so a FIFO put there never stalls the
+// start and nothing but a regular file is read.
+std::string read_whole_file(const std::filesystem::path& path, std::optional<std::string>& text) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT ? "" : fmt::format("cannot be read ({})", std::strerror(errno));
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) != 0)
+    problem = fmt::format("cannot be read ({})", std::strerror(errno));
+  else if (!S_ISREG(st.st_mode))
+    problem = fmt::format("is {}, not a file, and is left as it is", kind_of(st.st_mode));
+  char buffer[1 << 16];
+  if (problem.empty()) text.emplace();
+  while (problem.empty()) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) problem = fmt::format("cannot be read ({})", std::strerror(errno));
+    if (n <= 0) break;
+    text->append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return problem;
+}
+
 PrefStore* current_store = nullptr;
 
 }  // namespace
@@ -123,51 +167,64 @@ std::filesystem::path PrefStore::default_path() {
 
 void PrefStore::load() {
   const std::filesystem::path& path = *file_;
-  remove_interrupted_writes(path);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
-    // Unreadable is not damaged: leave the file alone and keep changes in memory only.
+  std::optional<std::string> text;
+  std::string unreadable = read_whole_file(path, text);
+  if (!unreadable.empty()) {
+    // Unreadable is not damaged: leave whatever is there alone and keep changes in memory only.
     writable_ = false;
-    log_error("preferences {}: cannot be read; settings and progress will not be saved this run", path.string());
+    log_error("preferences {}: {}; settings and progress will not be saved this run", path.string(), unreadable);
     return;
   }
+  auto lock = StoreLock::take(path);
+  if (auto* why = std::get_if<std::string>(&lock)) {
+    writable_ = false;
+    log_warning("preferences {}: {}; this run reads them and saves nothing", path.string(), *why);
+  } else {
+    lock_.emplace(std::move(std::get<StoreLock>(lock)));
+    // Ours alone to clear now: every writer holds the lock while it writes.
+    remove_interrupted_writes(path);
+  }
+  if (!text) return;
   std::string problem;
   std::set<std::string, std::less<>> dropped;
   try {
-    problem = read_document(nlohmann::json::parse(with_overflowing_numbers_tamed(text.str())), values_, dropped);
+    problem = read_document(nlohmann::json::parse(with_overflowing_numbers_tamed(*text)), values_, dropped);
   } catch (const nlohmann::json::exception& e) {
     problem = e.what();
   }
   if (problem.empty()) {
     for (auto& key : dropped)
       log_warning("preferences {}: \"float\" key \"{}\" holds a number too large for a float; the key is dropped",
-                  path.string(), key);
+                  path.string(), excerpt(key));
     return;
   }
   values_.clear();
-  keep_damaged_file_aside(problem);
+  keep_damaged_file_aside(excerpt(problem));
 }
 
 void PrefStore::keep_damaged_file_aside(const std::string& what_was_wrong) {
-  const std::filesystem::path& path = *file_;
+  // A linked file is moved aside where it lives, so the link leads to the fresh file.
+  const std::filesystem::path path = write_target(*file_);
+  if (!lock_) {
+    log_error("preferences {} are damaged ({}); starting from defaults, nothing will be saved this run",
+              file_->string(), what_was_wrong);
+    return;
+  }
   // An earlier damaged file is kept too: the first free name of prefs.json.damaged,
   // prefs.json.damaged.2, ...
   std::filesystem::path aside = path.string() + ".damaged";
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) aside = fmt::format("{}.damaged.{}", path.string(), n);
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+    aside = fmt::format("{}.damaged.{}", path.string(), n);
   std::filesystem::rename(path, aside, ec);
   if (ec) {
     writable_ = false;
     log_error("preferences {} are damaged ({}) and cannot be moved aside ({}); starting from defaults, "
               "nothing will be saved this run",
-              path.string(), what_was_wrong, ec.message());
+              file_->string(), what_was_wrong, ec.message());
     return;
   }
-  log_error("preferences {} are damaged ({}); kept as {} and starting from defaults", path.string(),
+  log_error("preferences {} are damaged ({}); kept as {} and starting from defaults", file_->string(),
             what_was_wrong, aside.string());
 }
 

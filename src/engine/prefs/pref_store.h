@@ -8,6 +8,10 @@
 // aside to "prefs.json.damaged" (never overwritten), reported once, and the store starts
 // empty, so the game runs from its defaults. A float too large to hold (1e39) is no damage:
 // that key alone is dropped with a warning naming it. Nothing the store writes is unreadable.
+// A path that is not a regular file (a folder, a FIFO, a device) is left as it is: the store
+// says so and keeps its values in memory only. A symlinked file is read and replaced where
+// it lives, and a replaced file keeps its mode. Only one store at a time writes a file: a
+// second one on the same file (another running game) reads it, says so, and saves nothing.
 //
 // Added to the engine as a system, it writes at the end of every frame with changes and when
 // the run ends.
@@ -19,6 +23,7 @@
 #include <variant>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/store_lock.h"
 
 namespace hf {
 
@@ -60,6 +65,8 @@ class PrefStore : public EngineSystem {
   // Empty for a store in memory.
   const std::optional<std::filesystem::path>& file() const { return file_; }
   bool has_unsaved_changes() const { return dirty_; }
+  // False when this run's changes will not reach the file (see above).
+  bool saves() const { return file_ && writable_; }
 
  private:
   using Value = std::variant<int, float>;
@@ -69,6 +76,7 @@ class PrefStore : public EngineSystem {
 
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> file_;
+  std::optional<StoreLock> lock_;  // held while this store is the file's one writer
   bool dirty_ = false;
   // False when the file on disk must not be replaced (it could not be read or moved aside).
   bool writable_ = true;

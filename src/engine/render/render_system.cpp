@@ -45,7 +45,9 @@ RenderSystem::~RenderSystem() {
   frame_.reset();
 }
 
-void RenderSystem::request_screenshot(std::filesystem::path file) { screenshots_.push_back(std::move(file)); }
+void RenderSystem::request_screenshot(std::filesystem::path file, ScreenshotDone done) {
+  screenshots_.emplace_back(std::move(file), std::move(done));
+}
 
 void RenderSystem::begin_frame() {
   Input& in = input();
@@ -119,7 +121,11 @@ void RenderSystem::render() {
 
 void RenderSystem::end_frame() {
   if (!window_) {
-    for (auto& f : screenshots_) log_error("{}: screenshots need a window (not --headless)", f.string());
+    for (auto& [f, done] : screenshots_) {
+      std::string error = f.string() + ": screenshots need a window (not --headless)";
+      log_error("{}", error);
+      if (done) done(error);
+    }
     screenshots_.clear();
     return;
   }
@@ -136,9 +142,10 @@ void RenderSystem::end_frame() {
 void RenderSystem::write_screenshots() {
   if (screenshots_.empty()) return;
   Image image = frame_->read_window(window_->drawable_size());
-  for (auto& f : screenshots_) {
+  for (auto& [f, done] : screenshots_) {
     std::string error;
     if (!write_png(f, image, error)) log_error("screenshot: {}", error);
+    if (done) done(error);
   }
   screenshots_.clear();
 }

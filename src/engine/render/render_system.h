@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -47,8 +48,9 @@ class RenderSystem final : public EngineSystem {
   Window* window() const { return window_.get(); }
 
   // Writes a PNG of this frame as shown, once it is drawn. Failures (and asking headless)
-  // are logged as errors.
-  void request_screenshot(std::filesystem::path file);
+  // are logged as errors; `done`, when given, hears "" once the file is written, else the error.
+  using ScreenshotDone = std::function<void(const std::string& error)>;
+  void request_screenshot(std::filesystem::path file, ScreenshotDone done = {});
 
   // Asked before each frame's events: true while play needs the mouse held for looking.
   void set_mouse_hold_rule(std::function<bool()> rule) { hold_rule_ = std::move(rule); }
@@ -71,7 +73,7 @@ class RenderSystem final : public EngineSystem {
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<Inspector> inspector_;
   PointerEvents pointer_;
-  std::vector<std::filesystem::path> screenshots_;
+  std::vector<std::pair<std::filesystem::path, ScreenshotDone>> screenshots_;
   std::function<bool()> hold_rule_;
   bool playing_ = false;              // what the hold rule said last
   int cursor_requests_seen_ = 0;

@@ -4,26 +4,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/core/time.h"
 
 namespace hf {
 
 namespace {
-bool parse_double(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+
+// A fixed frame is at least a millisecond: shorter frames make --seconds take more frames than
+// a run can get through (a second at 1e-9 s a frame is a billion frames).
+constexpr double kShortestFrame = 0.001;
+// The largest window side asked for: beyond what GL drivers give a drawable.
+constexpr int kLargestSide = 16384;
+
+// A number as a player types it: decimal, finite, and nothing after it. (std::stod takes
+// "nan", "inf", "0x1p4" and "2s" as numbers.)
+bool parse_number(const std::string& s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
 template <class N>
-bool parse_whole(const std::string& s, N& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+bool parse_whole(std::string_view s, N& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
+
 }  // namespace
 
 std::string usage_text() {
@@ -35,12 +43,12 @@ std::string usage_text() {
   --input FILE           play a script of timed input
   --record FILE          write what the player does as an input script
   --seed N               seed of the random generator (default 1)
-  --frame-time S         fixed frame time in seconds, above 0 and at most 1/3
+  --frame-time S         fixed frame time in seconds, from 0.001 to 1/3
                          (headless default 1/60)
   --log-scenes           print "scene <time> <name>" at every scene change
   --dump-prefs           print the preference store as JSON at exit
   --fullscreen           open the window full screen
-  --size WxH             window size (default 1280x720)
+  --size WxH             window size, each side 64 to 16384 (default 1280x720)
   --screenshot FILE@S    write a PNG of the window at game time S (repeatable)
   --content DIR          the content folder (default: the game's own)
   --verbose              print info lines of the log
@@ -60,14 +68,21 @@ std::string usage_text() {
 std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::string>& args) {
   RunOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
+    const size_t flag_at = i;
     const std::string& a = args[i];
     auto value = [&](const char* what) -> std::optional<std::string> {
       if (i + 1 >= args.size()) return std::nullopt;
       (void)what;
       return args[++i];
     };
+    // Names what was given, when something was: "--seconds needs a number of seconds, not 'nan'".
     auto need = [&](const char* what) {
-      return fmt::format("{} needs {}", a, what);
+      return i != flag_at ? fmt::format("{} needs {}, not '{}'", a, what, args[i]) : fmt::format("{} needs {}", a, what);
+    };
+    auto not_a_folder = [&](const std::string& file, const std::string& instead) -> std::optional<std::string> {
+      std::error_code ec;
+      if (!std::filesystem::is_directory(file, ec)) return std::nullopt;
+      return fmt::format("{} {} is a folder; it needs {}", a, file, instead);
     };
     if (a == "--headless") o.headless = true;
     else if (a == "--log-scenes") o.log_scenes = true;
@@ -87,7 +102,7 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
       o.random_input = seed;
     } else if (a == "--watchdog") {
       auto v = value("S");
-      if (!v || !parse_double(*v, o.watchdog) || !(o.watchdog > 0) || !std::isfinite(o.watchdog))
+      if (!v || !parse_number(*v, o.watchdog) || !(o.watchdog > 0) || !std::isfinite(o.watchdog))
         return need("a number of seconds above 0");
     }
     else if (a == "--scene") {
@@ -97,12 +112,14 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     } else if (a == "--seconds") {
       auto v = value("N");
       double d;
-      if (!v || !parse_double(*v, d) || d < 0) return need("a number of seconds");
+      if (!v || !parse_number(*v, d) || d < 0) return need("a number of seconds");
       o.seconds = d;
     } else if (a == "--frame-time") {
       auto v = value("S");
       double d;
-      if (!v || !parse_double(*v, d) || !(d > 0)) return need("a frame time in seconds above 0");
+      if (!v || !parse_number(*v, d)) return need("a frame time in seconds");
+      if (d < kShortestFrame)
+        return fmt::format("--frame-time {} is too short: a fixed frame is at least {} s", *v, kShortestFrame);
       // The clock counts no frame as longer than its longest delta, so a longer fixed frame
       // would leave game time and the frames' deltas disagreeing.
       const double longest = Time{}.max_delta;
@@ -117,10 +134,13 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     } else if (a == "--prefs") {
       auto v = value("FILE");
       if (!v || v->empty()) return need("a file");
+      if (auto folder = not_a_folder(*v, "a file in it, such as " + (std::filesystem::path(*v) / "prefs.json").string()))
+        return *folder;
       o.prefs = std::filesystem::path(*v);
     } else if (a == "--input") {
       auto v = value("FILE");
       if (!v || v->empty()) return need("a file");
+      if (auto folder = not_a_folder(*v, "an input script")) return *folder;
       o.input = std::filesystem::path(*v);
     } else if (a == "--record") {
       auto v = value("FILE");
@@ -141,8 +161,11 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     } else if (a == "--size") {
       auto v = value("WxH");
       int w = 0, h = 0;
-      if (!v || std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64)
-        return need("a size like 1280x720");
+      auto x = v ? v->find('x') : std::string::npos;
+      if (x == std::string::npos || !parse_whole(std::string_view(*v).substr(0, x), w) ||
+          !parse_whole(std::string_view(*v).substr(x + 1), h) || w < 64 || h < 64 || w > kLargestSide ||
+          h > kLargestSide)
+        return need("a size like 1280x720, each side 64 to 16384");
       o.width = w;
       o.height = h;
     } else if (a == "--screenshot") {
@@ -150,7 +173,7 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
       if (!v) return need("FILE@SECONDS");
       auto at = v->rfind('@');
       double d;
-      if (at == std::string::npos || at == 0 || !parse_double(v->substr(at + 1), d) || d < 0)
+      if (at == std::string::npos || at == 0 || !parse_number(v->substr(at + 1), d) || d < 0)
         return need("FILE@SECONDS, for example shot.png@2.5");
       o.screenshots.push_back({v->substr(0, at), d});
     } else {

@@ -121,16 +121,18 @@ std::string Runtime::setup() {
   if (options_.profile || options_.profile_json) {
     // An hour of frames at 60 a second; a longer run reports its last hour.
     engine_->profile().set_capacity(60 * 60 * 60);
-    auto folder = options_.profile_json ? options_.profile_json->parent_path() : std::filesystem::path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder))
-      return fmt::format("--profile-json: there is no folder {}", folder.string());
   }
   if (options_.usage) {
-    auto folder = options_.usage->parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder))
-      return fmt::format("--usage: there is no folder {}", folder.string());
+    usage_output_ = outputs_.expect("--usage " + options_.usage->string(), *options_.usage);
     engine_->usage().set_recording(true);
   }
+  if (options_.profile_json)
+    profile_output_ = outputs_.expect("--profile-json " + options_.profile_json->string(), *options_.profile_json);
+  if (options_.record) record_output_ = outputs_.expect("--record " + options_.record->string(), *options_.record);
+  for (const Screenshot& shot : options_.screenshots)
+    pending_shots_.push_back(
+        {shot, outputs_.expect(fmt::format("--screenshot {}@{}", shot.file.string(), shot.seconds), shot.file)});
+  if (std::string error = outputs_.check_places(); !error.empty()) return error;
 
   std::unique_ptr<RenderSystem> render;
   if (options_.headless) {
@@ -154,6 +156,8 @@ std::string Runtime::setup() {
   engine_->add_system(std::make_unique<RecordPhase>(*this));
   engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
   if (options_.log_memory) engine_->add_system(std::make_unique<MemoryPhase>(*this));
+  engine_->scene_load_failed.push_back(
+      [this](const std::string& name) { failed_loads_.emplace_back(engine_->time().now, name); });
   engine_->scene_changed.push_back([this](const std::string& name) {
     double t = engine_->time().now;
     if (scene_log_.size() == scene_log_capacity) scene_log_.erase(scene_log_.begin());
@@ -172,7 +176,6 @@ std::string Runtime::setup() {
   }
   if (options_.record) recorder_ = std::make_unique<InputRecorder>();
   if (options_.random_input) random_input_ = std::make_unique<RandomInput>(*options_.random_input);
-  pending_shots_ = options_.screenshots;
   if (options_.headless && !pending_shots_.empty())
     return "--screenshot needs the window (drop --headless; use Xvfb on a machine with no display)";
   return "";
@@ -201,8 +204,13 @@ void Runtime::step() {
   // Screenshots are asked for in the frame that reaches their time and written once it is drawn.
   double now = engine_->time().now;
   for (auto it = pending_shots_.begin(); it != pending_shots_.end();) {
-    if (now + engine_->time().frame_delta + 1e-9 >= it->seconds) {
-      render_->request_screenshot(it->file);
+    if (now + engine_->time().frame_delta + 1e-9 >= it->shot.seconds) {
+      render_->request_screenshot(it->shot.file, [this, id = it->output](const std::string& error) {
+        if (error.empty())
+          outputs_.written(id);
+        else
+          outputs_.not_written(id, error);
+      });
       it = pending_shots_.erase(it);
     } else {
       ++it;
@@ -254,14 +262,23 @@ int Runtime::run() {
              1000 * spent / frames, 1000 * (spent - waited) / frames);
   if (options_.hash_every > 0) print_hash(" exit");
   finish();
-  bool reported = report_profile();
-  if (!report_usage() || !reported) return 1;
+  report_profile();
+  report_usage();
+  for (const PendingShot& p : pending_shots_)
+    outputs_.not_written(p.output, fmt::format("the run ended at {:.3f} s of game time", engine_->time().now));
+  int code = 0;
+  auto fail = [&](const std::string& line) {
+    std::fprintf(stderr, "hushfall: %s\n", line.c_str());
+    code = 1;
+  };
+  for (const std::string& line : outputs_.missing()) fail(line);
+  // A window run goes on in the scene it was in, as a player's would; a headless run is a
+  // check, and a scene that would not load fails it.
+  if (options_.headless)
+    for (auto& [at, name] : failed_loads_) fail(fmt::format("scene '{}' could not be loaded at {:.3f} s", name, at));
   // A click on an object that was not there means the script and the game disagree.
-  if (script_ && !script_->errors().empty()) {
-    std::fprintf(stderr, "hushfall: %s\n", script_->errors().front().c_str());
-    return 1;
-  }
-  return 0;
+  if (script_ && !script_->errors().empty()) fail(script_->errors().front());
+  return code;
 }
 
 void Runtime::finish() {
@@ -269,40 +286,41 @@ void Runtime::finish() {
   finished_ = true;
   if (recorder_ && options_.record) {
     if (engine_->quit_requested()) recorder_->record_quit(engine_->time().now);
-    recorder_->save(*options_.record);
+    if (recorder_->save(*options_.record))
+      outputs_.written(*record_output_);
+    else
+      outputs_.not_written(*record_output_, "it cannot be written");
   }
   prefs_->flush();
   if (options_.dump_prefs) std::printf("%s\n", prefs_->to_json().c_str());
   std::fflush(stdout);
 }
 
-bool Runtime::report_profile() const {
-  if (!options_.profile && !options_.profile_json) return true;
+void Runtime::report_profile() {
+  if (!options_.profile && !options_.profile_json) return;
   ProfileSummary summary = engine_->profile().summary();
   if (options_.profile) std::fputs(profile_text(summary).c_str(), stdout);
   std::fflush(stdout);
-  if (!options_.profile_json) return true;
+  if (!options_.profile_json) return;
   std::ofstream out(*options_.profile_json);
   out << profile_json(summary);
   out.close();
-  if (!out) {
-    std::fprintf(stderr, "hushfall: cannot write the profile to %s\n", options_.profile_json->string().c_str());
-    return false;
-  }
-  return true;
+  if (out)
+    outputs_.written(*profile_output_);
+  else
+    outputs_.not_written(*profile_output_, "it cannot be written");
 }
 
-bool Runtime::report_usage() const {
-  if (!options_.usage) return true;
+void Runtime::report_usage() {
+  if (!options_.usage) return;
   const Scene* live = engine_->has_scene() ? &engine_->scene() : nullptr;
   std::ofstream out(*options_.usage);
   out << UsageReport::format(engine_->usage().lines(live));
   out.close();
-  if (!out) {
-    std::fprintf(stderr, "hushfall: cannot write the usage report to %s\n", options_.usage->string().c_str());
-    return false;
-  }
-  return true;
+  if (out)
+    outputs_.written(*usage_output_);
+  else
+    outputs_.not_written(*usage_output_, "it cannot be written");
 }
 
 GameObject* Runtime::find_target(const ClickTarget& target) const {

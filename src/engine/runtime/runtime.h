@@ -16,6 +16,7 @@
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/random_input.h"
 #include "engine/runtime/run_options.h"
+#include "engine/runtime/run_outputs.h"
 #include "engine/runtime/watchdog.h"
 
 namespace hf {
@@ -33,7 +34,9 @@ class Runtime final : public ScriptHost {
   // The two halves of prepare(): everything but the first scene, and starting a scene.
   std::string setup();
   std::string start(const std::string& scene);
-  // Runs frames until quit, the end of --seconds, or the window closing; the exit code.
+  // Runs frames until quit, the end of --seconds, or the window closing; the exit code: 1, with
+  // a line each, when an output asked for was not written, a script's click missed, or (in a
+  // headless run) a scene asked for could not be loaded.
   int run();
   // One frame (tests drive the runtime frame by frame).
   void step();
@@ -63,15 +66,19 @@ class Runtime final : public ScriptHost {
   class PrefsPhase;
   class MemoryPhase;
   GameObject* find_target(const ClickTarget& target) const;
-  // --profile and --profile-json at exit; false when the file cannot be written.
-  bool report_profile() const;
+  // --profile and --profile-json, and --usage, at exit.
+  void report_profile();
+  void report_usage();
   // The frame's length: empty for the fixed frame time, else the real time since the last.
   std::optional<double> frame_length();
   // "hash FRAME TIME HEX" of the world as it stands, then `suffix`.
   void print_hash(const char* suffix) const;
   // --log-memory: "memory TIME SCENE start|end KB".
   void print_memory(const std::string& scene, const char* when) const;
-  bool report_usage() const;
+  struct PendingShot {
+    Screenshot shot;
+    RunOutputs::Id output;
+  };
 
   RunOptions options_;
   std::unique_ptr<PrefStore> prefs_;
@@ -83,7 +90,10 @@ class Runtime final : public ScriptHost {
   std::unique_ptr<Watchdog> watchdog_;
   std::vector<std::pair<double, std::string>> scene_log_;
   RenderSystem* render_ = nullptr;
-  std::vector<Screenshot> pending_shots_;
+  RunOutputs outputs_;
+  std::optional<RunOutputs::Id> record_output_, profile_output_, usage_output_;
+  std::vector<PendingShot> pending_shots_;
+  std::vector<std::pair<double, std::string>> failed_loads_;  // game time and scene name
   std::optional<std::chrono::steady_clock::time_point> last_frame_;
   bool finished_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -204,8 +205,9 @@ void expect_written_file_reads_back(PrefStore& store, const std::filesystem::pat
   std::string text = read_text(path);
   EXPECT_TRUE(nlohmann::json::accept(text)) << label << ": " << text;
   LogCapture log;
-  PrefStore again(path);
-  EXPECT_EQ(log.lines().size(), 0u) << label << ": " << text;
+  PrefStore again(path);  // beside `store`, which holds the file: this one only reads
+  ASSERT_EQ(log.lines().size(), 1u) << label << ": " << text;
+  EXPECT_TRUE(log.contains(LogLevel::warning, "another running hushfall")) << log.lines()[0].text;
   EXPECT_EQ(again.get_int("Written"), 1) << label << ": " << text;
 }
 
@@ -295,6 +297,147 @@ TEST(PrefStore, AsAnEngineSystemWritesAtTheEndOfEachFrameWithChanges) {
   }
   EXPECT_EQ(PrefStore(path).get_int("Level"), 5);
   EXPECT_EQ(prefs().file(), std::nullopt);  // the game's store is gone: back to memory
+}
+
+}  // namespace
+}  // namespace hf
+
+namespace hf {
+namespace {
+
+// What may sit at the preference path and is no file: it is named, left exactly as it is,
+// and the store keeps its values in memory.
+TEST(PrefStore, APathThatIsNoFileIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<std::filesystem::path(const test::TempFolder&)> make;
+    const char* says;
+  } cases[] = {
+      {"folder",
+       [](auto& dir) {
+         write_text(dir / "prefs.json" / "mine.txt", "the user's");
+         return dir / "prefs.json";
+       },
+       "is a folder, not a file"},
+      {"FIFO",
+       [](auto& dir) {
+         ::mkfifo((dir / "prefs.json").c_str(), 0600);
+         return dir / "prefs.json";
+       },
+       "is a FIFO, not a file"},
+      {"device", [](auto&) { return std::filesystem::path("/dev/null"); }, "is a device, not a file"},
+      {"link to a folder",
+       [](auto& dir) {
+         std::filesystem::create_directories(dir / "elsewhere");
+         std::filesystem::create_symlink(dir / "elsewhere", dir / "prefs.json");
+         return dir / "prefs.json";
+       },
+       "is a folder, not a file"},
+  };
+  for (auto& c : cases) {
+    TempFolder dir;
+    auto path = c.make(dir);
+    auto before = std::filesystem::symlink_status(path).type();
+    {
+      LogCapture log;
+      PrefStore store(path);
+      ASSERT_EQ(log.count(LogLevel::error), 1) << c.what;
+      EXPECT_TRUE(log.contains(LogLevel::error, path.string() + ": " + c.says)) << log.lines()[0].text;
+      EXPECT_TRUE(log.contains(LogLevel::error, "will not be saved")) << log.lines()[0].text;
+      EXPECT_FALSE(store.saves()) << c.what;
+      store.set_int("Level", 2);
+      EXPECT_EQ(store.get_int("Level"), 2) << c.what;
+      EXPECT_FALSE(store.flush()) << c.what;
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.what;
+    // Nothing was moved aside, locked or written beside it.
+    int beside = 0;
+    for (auto& entry : std::filesystem::directory_iterator(dir.path())) beside += entry.path() != path;
+    EXPECT_EQ(beside, std::string(c.what) == "link to a folder" ? 1 : 0) << c.what;
+  }
+  TempFolder dir;
+  write_text(dir / "prefs.json" / "mine.txt", "the user's");
+  { PrefStore(dir / "prefs.json").set_int("Level", 1); }
+  EXPECT_EQ(read_text(dir / "prefs.json" / "mine.txt"), "the user's");
+}
+
+TEST(PrefStore, ALinkedFileIsReplacedWhereItLivesAndKeepsItsMode) {
+  TempFolder dir;
+  auto real = dir / "dotfiles" / "hushfall.json";
+  write_text(real, "{\"int\": {\"Level\": 3}}");
+  std::filesystem::create_directories(dir / "config");
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink("../dotfiles/hushfall.json", dir / "config" / "prefs.json");
+  {
+    PrefStore store(dir / "config" / "prefs.json");
+    EXPECT_EQ(store.get_int("Level"), 3);
+    store.set_int("Level", 4);
+    ASSERT_TRUE(store.flush());
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "config" / "prefs.json"));
+  EXPECT_EQ(PrefStore(real).get_int("Level"), 4);
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0640));
+  // A new file gets the mode any new file gets: 0666 less the umask.
+  mode_t mask = ::umask(022);
+  { PrefStore(dir / "fresh.json").set_int("Level", 1); }
+  ::umask(mask);
+  EXPECT_EQ(std::filesystem::status(dir / "fresh.json").permissions(), std::filesystem::perms(0644));
+}
+
+TEST(PrefStore, ASecondStoreOnTheSameFileReadsItAndSavesNothing) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  PrefStore first(path);
+  first.set_int("Level", 3);
+  ASSERT_TRUE(first.flush());
+  {
+    LogCapture log;
+    PrefStore second(path);
+    EXPECT_TRUE(log.contains(LogLevel::warning, path.string() + ": another running hushfall is using them; "
+                                                                "this run reads them and saves nothing"));
+    EXPECT_EQ(second.get_int("Level"), 3);
+    EXPECT_FALSE(second.saves());
+    second.set_int("Level", 9);
+    second.set_int("Other", 1);
+    EXPECT_FALSE(second.flush());
+  }
+  first.set_int("Time", 5);
+  ASSERT_TRUE(first.flush());
+  PrefStore after(dir / "other.json");  // a different file is not held
+  EXPECT_TRUE(after.saves());
+  EXPECT_EQ(read_text(path), "{\"int\": {\"Level\": 3, \"Time\": 5}, \"float\": {}}\n");
+}
+
+// Only the writer clears leftovers of interrupted writes, and only files named as it names
+// them: a user's file that shares the start of the name, or the running writer's own temporary
+// file, is never removed.
+TEST(PrefStore, OnlyTheWriterClearsOnlyItsOwnLeftovers) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  const char* users[] = {"prefs.json.tmp.backup", "prefs.json.tmp-hushfall-notes.txt", "prefs.json.tmp-hushfall-0000000g"};
+  for (auto* name : users) write_text(dir / name, "the user's");
+  write_text(dir / "prefs.json.tmp-hushfall-0badf00d", "{\"int\": {\"Le");
+  {
+    PrefStore writer(path);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-hushfall-0badf00d"));
+    write_text(dir / "prefs.json.tmp-hushfall-12345678", "being written");  // as if mid-write
+    LogCapture log;
+    PrefStore reader(path);
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.tmp-hushfall-12345678"));
+  }
+  for (auto* name : users) EXPECT_EQ(read_text(dir / name), "the user's") << name;
+}
+
+TEST(PrefStore, TheDamagedFileMessageQuotesAShortExcerpt) {
+  TempFolder dir;
+  auto path = dir / "prefs.json";
+  write_text(path, "{\"int\": {\"" + std::string(10'000'000, 'x') + "\": \"no\"}}");
+  LogCapture log;
+  PrefStore store(path);
+  ASSERT_EQ(log.count(LogLevel::error), 1);
+  EXPECT_LT(log.lines()[0].text.size(), 2 * path.string().size() + 300) << log.lines()[0].text;  // it names the file twice
+  EXPECT_TRUE(log.contains(LogLevel::error, "bytes more)")) << log.lines()[0].text;
+  EXPECT_EQ(std::filesystem::file_size(dir / "prefs.json.damaged"), 10'000'000u + 19);
 }
 
 }  // namespace
