@@ -20,21 +20,8 @@
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out;
-};
-
-Result run_command(const std::string& cmd) {
-  Result r{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf{};
-  while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using Result = hf::test::CommandResult;
+using hf::test::run_command;
 
 Result run(const std::string& args) {
   return run_command(std::string(HF_BINARY_DIR) + "/hushfall --headless --content " + HF_TEST_FIXTURES +
