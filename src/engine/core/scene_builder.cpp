@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 #include "engine/core/assets.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/game_object.h"
