@@ -1,6 +1,5 @@
 // Animator state machines (content/animators/*.animator); their clips load from content/.
 #include "engine/anim/animator_controller.h"
-#include "engine/core/yaml_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -10,8 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   YAML::Node doc;
-  hf::YamlFault fault;
-  if (!hf::parse_yaml(hf::fuzz::text_of(data, size), doc, fault)) return 0;
+  if (!hf::fuzz::yaml_of(data, size, doc)) return 0;
   hf::AnimatorController controller;
   hf::AnimatorController::read(doc, controller, [](const YAML::Node&, const std::string&) {});
   return 0;

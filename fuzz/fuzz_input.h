@@ -6,11 +6,19 @@
 #include <string>
 
 #include "engine/core/registry.h"
+#include "engine/core/yaml_file.h"
 
 namespace hf::fuzz {
 
 inline std::string text_of(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// The bytes as a YAML document; false for text the parser refuses (a fault of its own, with
+// its line, which the targets behind it need not see again).
+inline bool yaml_of(const std::uint8_t* data, std::size_t size, YAML::Node& doc) {
+  YamlFault fault;
+  return parse_yaml(text_of(data, size), doc, fault);
 }
 
 // Once per process, from LLVMFuzzerInitialize.

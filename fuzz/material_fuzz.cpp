@@ -1,5 +1,4 @@
 // Materials, as a .mat file or a renderer's field holds them; textures load from content/.
-#include "engine/core/yaml_file.h"
 #include "engine/render/material.h"
 #include "fuzz_input.h"
 
@@ -10,8 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   YAML::Node doc;
-  hf::YamlFault fault;
-  if (!hf::parse_yaml(hf::fuzz::text_of(data, size), doc, fault)) return 0;
+  if (!hf::fuzz::yaml_of(data, size, doc)) return 0;
   hf::Material material;
   hf::fuzz::Context ctx;
   hf::FieldCodec<hf::Material>::read(doc, material, ctx);
