@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/prefs/pref_store.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/progress_keys.h"
 
 namespace game {

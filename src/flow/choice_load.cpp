@@ -1,7 +1,7 @@
 #include "flow/choice_load.h"
 
 #include "engine/core/engine.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "flow/scene_names.h"
 

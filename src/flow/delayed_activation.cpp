@@ -1,6 +1,6 @@
 #include "flow/delayed_activation.h"
 
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 
 namespace game {

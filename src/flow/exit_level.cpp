@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "flow/progress_keys.h"
 #include "flow/scene_names.h"

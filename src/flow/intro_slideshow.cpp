@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "world/fade_in_out.h"
 

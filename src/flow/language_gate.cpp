@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/quality.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/progress_keys.h"
 #include "flow/scene_names.h"
 #include "world/fade_in_out.h"

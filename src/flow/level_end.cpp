@@ -1,7 +1,7 @@
 #include "flow/level_end.h"
 
 #include "engine/core/engine.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "flow/scene_names.h"
 #include "world/fade_in_out.h"

@@ -1,6 +1,6 @@
 #include "flow/picap_link.h"
 
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "flow/scene_names.h"
 

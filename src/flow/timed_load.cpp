@@ -1,7 +1,7 @@
 #include "flow/timed_load.h"
 
 #include "engine/core/engine.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/scene_names.h"
 #include "world/fade_in_out.h"
 

@@ -273,11 +273,20 @@ TEST(FrontEndExtras, TheTestRoomsPauseButtonLeavesForTheMenu) {
   ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
 }
 
-TEST(FrontEndExtras, TheExtrasReturnToTheMenuWhenNothingIsChosen) {
+// The model viewer stays as long as it is looked at; "Back" leaves for the menu a second later.
+TEST(FrontEndExtras, TheExtrasStayUntilBackIsPressedThenReturnToTheMenu) {
   hf::testing::Harness game;
+  game.prefs().set_int("LengSett", 1);
+  game.prefs().set_int("NewLeng", 2);
   game.start("Lite");
-  ASSERT_TRUE(game.run_until_scene("MainMenu", 9.2));
-  EXPECT_NEAR(game.now(), 9 + 2 * frame, 0.25 * frame);
+  game.run(20);
+  ASSERT_EQ(game.scene(), "Lite");
+  hf::Rect r = hf::screen_rect_of(*game.find("ViewerUI/BackButton"));
+  float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
+  game.script(fmt::format("0 pointer_down {} {}\n0.05 pointer_up {} {}", x, y, x, y));
+  double pressed = game.now();
+  ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
+  EXPECT_NEAR(game.now() - pressed, 1.05, 0.1);
 }
 
 TEST(FrontEndEnding, TheUpdateNoticeReturnsToTheMenuAfterAWhile) {

@@ -21,6 +21,9 @@ Take door_creak();
 Take door_slam();
 Take knock();
 Take coffin_close();
+Take door_shut();
+Take door_locked();
+Take door_unlock();
 // Creatures and the body.
 Take heartbeat();
 Take monster_growl();
@@ -39,6 +42,17 @@ Take drips();
 Take siren();
 Take drone_menu();
 Take drone_level();
+// The occasional sounds of a level's background.
+Take amb_wind_gust();
+Take amb_thunder();
+Take amb_beams();
+Take amb_dog();
+Take amb_drips();
+Take amb_child_hum();
+Take amb_far_door();
+Take amb_drone();
+Take amb_crows();
+Take amb_knock();
 // Locks and the bomb.
 Take dial_turn();
 Take dial_click();

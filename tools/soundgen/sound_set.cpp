@@ -38,6 +38,19 @@ const std::vector<SoundRecipe>& sound_set() {
       {"lock_open.wav", "a bolt sliding back and the lock opening", -2, false, lock_open},
       {"wire_cut.wav", "wire cutters snipping a wire", -3, false, wire_cut},
       {"explosion.wav", "the bomb going off", -1, false, explosion},
+      {"door_shut.wav", "a door pushed shut: a soft thump and the latch clicking home", -3, false, door_shut},
+      {"door_locked.wav", "a locked door: the handle pressed and the leaf shaken against its bolt", -2, false, door_locked},
+      {"door_unlock.wav", "a key turning in a lock and the bolt springing back", -3, false, door_unlock},
+      {"amb_wind_gust.wav", "background: a gust of wind rising and dying away", -8, false, amb_wind_gust},
+      {"amb_thunder.wav", "background: distant thunder, a crack and a long roll", -4, false, amb_thunder},
+      {"amb_beams.wav", "background: the house settling, a beam groaning twice", -8, false, amb_beams},
+      {"amb_dog.wav", "background: a dog barking three times down the road", -10, false, amb_dog},
+      {"amb_drips.wav", "background: water dripping through a ceiling", -8, false, amb_drips},
+      {"amb_child_hum.wav", "background: a child humming a lullaby in another room", -10, false, amb_child_hum},
+      {"amb_far_door.wav", "background: a door somewhere in the house creaking and falling shut", -8, false, amb_far_door},
+      {"amb_drone.wav", "background: a low drone swelling out of the floor and sinking back", -8, false, amb_drone},
+      {"amb_crows.wav", "background: crows calling over the fields", -10, false, amb_crows},
+      {"amb_knock.wav", "background: three slow knocks on a door far off", -8, false, amb_knock},
   };
   return set;
 }

@@ -1,4 +1,4 @@
-// Doors that creak, slam and are knocked on, and the coffin's lid.
+// Doors that creak, shut, slam, rattle locked and unlock, are knocked on, and the coffin's lid.
 #include "recipes.h"
 
 namespace soundgen {
@@ -105,6 +105,47 @@ Take coffin_close() {
   s.resize(static_cast<std::size_t>(samples_in(2.3)));
   fade(s, 0, 0.4);
   return {s, {}};
+}
+
+Take door_shut() {
+  Noise n(305);
+  // Pushed to, not slammed: a soft body thump, then the latch clicks home.
+  Signal s = thud(95, 60, 0.06, n);
+  for (float& x : s) x *= 0.45f;
+  Signal latch = resonate(burst(0.05, 0.0008, n), {{2600, 28, 1}, {4300, 36, 0.6}});
+  mix_into(s, latch, 0.04, 0.6);
+  mix_into(s, resonate(burst(0.03, 0.0006, n), {{3100, 30, 1}, {5200, 40, 0.5}}), 0.11, 0.35);
+  return {reverb(s, 0.35, 0.5, 0.2), {}};
+}
+
+Take door_locked() {
+  Noise n(306);
+  // The handle pressed down and the leaf shaken against a bolt that will not give.
+  Signal s;
+  double at[] = {0, 0.16, 0.3, 0.52, 0.66};
+  for (int k = 0; k < 5; ++k) {
+    Signal knock = resonate(burst(0.012, 0.0015, n), {{240, 10, 1.2}, {610, 14, 0.7}, {1400, 16, 0.4}});
+    Signal bolt = resonate(burst(0.01, 0.0006, n), {{2900, 35, 1}, {4700, 40, 0.6}});
+    mix_into(s, knock, at[k] + n.between(0, 0.015), 0.8);
+    mix_into(s, bolt, at[k] + 0.004, 0.35);
+  }
+  Signal handle = resonate(burst(0.02, 0.002, n), {{1800, 20, 1}, {3300, 26, 0.6}});
+  mix_into(s, handle, 0, 0.5);
+  mix_into(s, handle, 0.8, 0.4);  // let go
+  soft_clip(s, 1.3);
+  return {reverb(s, 0.4, 0.5, 0.25), {}};
+}
+
+Take door_unlock() {
+  Noise n(307);
+  // A key turning through the wards, then the bolt springing back.
+  Signal wards = slips(0.35, [](double t) { return ramp(t, 0, 30, 0.35, 55); }, n);
+  Signal s = resonate(wards, {{3400, 30, 0.6}, {5600, 40, 0.4}});
+  for (float& x : s) x *= 0.4f;
+  Signal bolt = resonate(burst(0.03, 0.002, n), {{900, 14, 1}, {2100, 22, 0.8}, {3900, 30, 0.5}});
+  mix_into(s, bolt, 0.38, 1);
+  mix_into(s, resonate(burst(0.01, 0.0005, n), {{4800, 40, 1}}), 0.42, 0.4);
+  return {reverb(s, 0.3, 0.5, 0.2), {}};
 }
 
 }  // namespace soundgen

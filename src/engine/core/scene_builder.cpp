@@ -280,8 +280,9 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
   base_ = saved_base;
   if (!root) return nullptr;
 
-  // The instance's own keys and overrides are written in the including file.
-  GameObject* my_base = base;
+  // The instance's own keys and overrides are written in the including file. A prefab whose
+  // root is this instance names its paths from that root, as any prefab does.
+  GameObject* my_base = base_ == nullptr && prefab_depth_ > 0 && !base ? root.get() : base;
   base_ = my_base;
   if (auto v = n["name"]) root->set_name(text_of(v, "name"));
   apply_object_keys(*root, n, false, my_base);
