@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -17,6 +18,7 @@ using detail::bt;
 using detail::Entry;
 using detail::EntryKind;
 using detail::hf_vec;
+using detail::JointLink;
 
 namespace {
 
@@ -238,6 +240,52 @@ void PhysicsSystem::sync() {
   for (Entry* e : dirty) sync_entry(*e);
 }
 
+// ---------------------------------------------------------------- joints
+
+void PhysicsSystem::add(Joint& j) { world_->add_link(*j.link_); }
+
+void PhysicsSystem::remove(Joint& j) { world_->remove_link(*j.link_); }
+
+// Makes each joint's constraint whose bodies are in the world and which is missing, stale, or
+// was made for bodies that have been rebuilt since.
+void PhysicsSystem::sync_joints() {
+  for (JointLink* link : world_->links()) {
+    Joint& joint = *link->joint;
+    Rigidbody* own = joint.object().get_component<Rigidbody>();
+    Entry* a = own ? own->entry_ : nullptr;
+    Rigidbody* other = joint.connectedBody.get();
+    Entry* b = other ? other->entry_ : nullptr;
+    if (other) link->had_body = true;
+    bool ready = a && a->in_bullet && a->rigid() && (!other || (b && b->in_bullet && b->rigid() && b != a)) &&
+                 (other || !link->had_body);
+    if (!ready) {
+      if (link->constraint) world_->disconnect(*link);
+      continue;
+    }
+    bool current = link->constraint && !link->stale && link->a == a && link->b == b &&
+                   link->a_builds == a->builds && (!b || link->b_builds == b->builds);
+    if (current) continue;
+    world_->disconnect(*link);
+    // The joint's frame in the world: at the anchor, its X axis along `axis`.
+    const Transform& t = joint.transform();
+    Vec3 world_axis = t.rotation() * joint.axis;
+    if (glm::length(world_axis) < 1e-6f) world_axis = t.rotation() * Vec3(1, 0, 0);
+    Quat turn = from_to_rotation(Vec3(1, 0, 0), glm::normalize(world_axis));
+    btTransform frame(bt(turn), bt(t.transform_point(joint.anchor)));
+    btTransform in_a = a->object->getWorldTransform().inverse() * frame;
+    btTransform in_b = b ? b->object->getWorldTransform().inverse() * frame : frame;
+    link->constraint = joint.make_constraint(*a->rigid(), b ? b->rigid() : nullptr, in_a, in_b);
+    link->a = a;
+    link->b = b;
+    link->a_builds = a->builds;
+    link->b_builds = b ? b->builds : 0;
+    link->joint_collides = joint.enableCollision;
+    a->rigid()->activate(true);
+    if (b) b->rigid()->activate(true);
+    world_->connect(*link);
+  }
+}
+
 void PhysicsSystem::sync_for_query() {
   ++stats_.queries;
   physics_queries.add();
@@ -287,6 +335,7 @@ void PhysicsSystem::write_back_bodies() {
 
 void PhysicsSystem::physics_step(double step) {
   sync();
+  sync_joints();
   apply_forces(step);
   world_->bullet().stepSimulation(static_cast<btScalar>(step), 0, static_cast<btScalar>(step));
   write_back_bodies();

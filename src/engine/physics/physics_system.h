@@ -20,6 +20,7 @@
 namespace hf {
 
 class Collider;
+class Joint;
 class Rigidbody;
 namespace detail {
 class PhysicsWorld;
@@ -65,6 +66,8 @@ class PhysicsSystem final : public EngineSystem {
   void forget(Collider& c);  // it is being destroyed: its pairs end now
   void add(Rigidbody& b);
   void remove(Rigidbody& b);
+  void add(Joint& j);
+  void remove(Joint& j);
   void shape_changed(Collider& c);
   void settings_changed(Rigidbody& b);
   // Brings the world up to date with the Transforms and the components' states, before a
@@ -83,6 +86,7 @@ class PhysicsSystem final : public EngineSystem {
   void home(Collider& c);
   void leave_home(Collider& c);
   void sync_entry(detail::Entry& e);
+  void sync_joints();
   void apply_forces(double step);
   void write_back_bodies();
   void report_triggers();

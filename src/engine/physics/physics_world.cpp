@@ -85,6 +85,7 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  for (JointLink* link : links_) disconnect(*link);
   // Every entry belongs to a live component, so the Transforms it watches are still there.
   for (auto& e : entries_) {
     for (Transform* t : e->watched) t->unwatch(*e);
@@ -123,6 +124,28 @@ void PhysicsWorld::remove_entry(Entry& entry) {
   std::erase(dirty_, &entry);
   std::erase(triggers_, &entry);
   std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) { return e.get() == &entry; });
+}
+
+void PhysicsWorld::add_link(JointLink& link) {
+  links_.push_back(&link);
+  link.stale = true;
+}
+
+void PhysicsWorld::remove_link(JointLink& link) {
+  disconnect(link);
+  std::erase(links_, &link);
+}
+
+void PhysicsWorld::connect(JointLink& link) {
+  world_->addConstraint(link.constraint.get(), !link.joint_collides);
+  link.stale = false;
+}
+
+void PhysicsWorld::disconnect(JointLink& link) {
+  if (link.constraint) world_->removeConstraint(link.constraint.get());
+  link.constraint.reset();
+  link.a = link.b = nullptr;
+  link.stale = true;
 }
 
 void PhysicsWorld::add_member(Entry& entry, Collider& c) {
@@ -186,6 +209,9 @@ void PhysicsWorld::add_to_bullet(Entry& entry) {
 
 void PhysicsWorld::remove_from_bullet(Entry& entry) {
   if (!entry.in_bullet) return;
+  // A constraint never holds a body that is out of the world.
+  for (JointLink* link : links_)
+    if (link->a == &entry || link->b == &entry) disconnect(*link);
   btVector3 min, max;
   entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
   world_->removeCollisionObject(entry.object.get());

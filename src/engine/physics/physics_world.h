@@ -19,6 +19,7 @@
 namespace hf {
 
 class GameObject;
+class Joint;
 class Rigidbody;
 
 namespace detail {
@@ -83,6 +84,22 @@ struct Entry final : TransformWatcher {
   void transform_changed(Transform&, TransformChange what) override;
 };
 
+// A joint's constraint in the world, between the Bullet bodies of entries `a` and `b` (b null:
+// the world), as they were built (`a_builds`, `b_builds`).
+struct JointLink {
+  Joint* joint = nullptr;
+  Entry* a = nullptr;
+  Entry* b = nullptr;
+  std::uint64_t a_builds = 0;
+  std::uint64_t b_builds = 0;
+  std::unique_ptr<btTypedConstraint> constraint;
+  bool joint_collides = false;  // the joined bodies still collide with each other
+  bool stale = true;             // to be made again at the next sync
+  // It was made with a connected body: once that body is destroyed the joint holds nothing
+  // (it does not pin its body to the world) until its settings change.
+  bool had_body = false;
+};
+
 struct RawHit {
   Collider* collider = nullptr;
   Vec3 point{0, 0, 0};
@@ -124,6 +141,14 @@ class PhysicsWorld {
   const std::vector<Entry*>& trigger_entries() const { return triggers_; }  // in creation order
   void add_member(Entry& entry, Collider& c);
   void remove_member(Entry& entry, Collider& c);
+
+  // ---- joints: a link's constraint leaves the world whenever one of its entries does ----
+  void add_link(JointLink& link);
+  void remove_link(JointLink& link);  // takes its constraint out first
+  // Puts the link's constraint (made by the caller for its entries) into the world.
+  void connect(JointLink& link);
+  void disconnect(JointLink& link);
+  const std::vector<JointLink*>& links() const { return links_; }
 
   // ---- the dirty set: entries that may no longer match their Transforms or components ----
   void mark_dirty(Entry& entry);
@@ -187,6 +212,7 @@ class PhysicsWorld {
   std::unique_ptr<PairFilter> filter_;
   std::vector<std::unique_ptr<Entry>> entries_;
   std::vector<Entry*> triggers_;
+  std::vector<JointLink*> links_;
   std::vector<Entry*> dirty_;  // may repeat an entry or hold one made clean since: see take_dirty
   std::uint64_t entries_made_ = 0;
   std::uint64_t filter_version_ = 0;  // layers, ignored pairs and refreshed pairs
