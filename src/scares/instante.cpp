@@ -5,7 +5,9 @@
 namespace game {
 
 hf::Sequence Instante::release() {
-  if (woron && glowstickPlace) hf::engine().instantiate(*woron, glowstickPlace->position(), hf::Quat(1, 0, 0, 0));
+  // The template waits switched off in the scene; the released copy is switched on.
+  if (woron && glowstickPlace)
+    hf::engine().instantiate(*woron, glowstickPlace->position(), hf::Quat(1, 0, 0, 0))->set_active(true);
   co_await hf::wait(0.5);
   if (Alise) Alise->set_active(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A raven released at the glowstick: on start a copy of `woron` appears at `glowstickPlace`,
+// A raven released at the glowstick: on start a copy of `woron` (a template kept switched off)
+// appears, switched on, at `glowstickPlace`,
 // unrotated, and half a second later `Alise` is switched off.
 #include "engine/core/game_object.h"
 #include "engine/core/registry.h"
