@@ -60,5 +60,29 @@ Take lock_reset();
 Take lock_open();
 Take wire_cut();
 Take explosion();
+// The scripted scares: the dolls, the dog, the spiders' silk, the screamer, Ruro, a raven.
+Take doll_giggle();
+Take doll_cry();
+Take music_box();
+Take spring_boing();
+Take jack_cackle();
+Take jack_taunt();
+Take box_lid();
+Take swing_creak();
+Take girl_laugh();
+Take girl_laugh_long();
+Take girl_whisper();
+Take cymbals();
+Take monkey_screech();
+Take monkey_chatter();
+Take dummy_hello();
+Take dummy_laugh();
+Take dummy_rise();
+Take dummy_whisper();
+Take dog_bark();
+Take silk_thread();
+Take screamer_shriek();
+Take door_slam_ruro();
+Take raven_cry();
 
 }  // namespace soundgen

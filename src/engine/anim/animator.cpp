@@ -169,6 +169,11 @@ void Animator::animate(float dt) {
   player_.advance(object(), dt);
 }
 
+void Animator::on_enable() {
+  AnimatedComponent::on_enable();
+  if (ready() && current_ < 0) enter(playing_->default_state, 0);
+}
+
 void Animator::on_disable() {
   AnimatedComponent::on_disable();
   player_.stop();

@@ -52,12 +52,14 @@ class Animator : public AnimatedComponent {
     float length = 0;             // seconds of its clip
     bool is_name(std::string_view name) const { return name_hash != 0 && name_hash == state_hash(name); }
   };
-  // The state it is in; during a transition, the one it is leaving.
+  // The state it is in; during a transition, the one it is leaving. Enabled, it is in its
+  // default state at once, before its first frame has played.
   StateInfo current_state() const;
   // The state a transition under way leads to; an empty StateInfo when none is.
   StateInfo next_state() const;
   bool in_transition() const { return next_ >= 0; }
 
+  void on_enable() override;
   void on_disable() override;
   void animate(float dt) override;
 

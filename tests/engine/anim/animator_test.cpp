@@ -110,8 +110,21 @@ TEST_F(AnimatorTest, ADisabledAnimatorHoldsStillAndStartsOverWhenEnabled) {
   EXPECT_EQ(obj("Figure").transform().local_position(), held);
   animator().set_enabled(true);
   EXPECT_TRUE(animator().is_active_and_enabled());
+  EXPECT_EQ(current(), "A");  // in its default state at once, before it has played a frame
+  EXPECT_FLOAT_EQ(animator().current_state().normalized_time, 0);
   frames(1);
   EXPECT_EQ(current(), "A");
+  EXPECT_FLOAT_EQ(animator().current_state().normalized_time, 0.125f);
+}
+
+// What a script reads of the animator on its first start, before any frame has played, is the
+// default state: a component that looks at the state as it starts finds the one it will see.
+TEST_F(AnimatorTest, AnEnabledAnimatorIsInItsDefaultStateBeforeItsFirstFrame) {
+  start_with("animators/steps.animator");
+  EXPECT_EQ(current(), "A");
+  EXPECT_EQ(next(), "-");
+  EXPECT_FLOAT_EQ(animator().current_state().normalized_time, 0);
+  frames(1);
   EXPECT_FLOAT_EQ(animator().current_state().normalized_time, 0.125f);
 }
 

@@ -95,6 +95,10 @@ objects:
   // A reference inside the copied tree points into the copy; the child keeps its name.
   auto* child_link = copy->find_child("Child")->get_component<probe::Linker>();
   EXPECT_EQ(child_link->target.get(), copy->find_child("Child"));
+  // Renamed at run time, the copy is found under its new name.
+  copy->set_name("SilkString");
+  EXPECT_EQ(engine.find_object("SilkString"), copy);
+  EXPECT_EQ(engine.find_object("Template(Clone)"), nullptr);
 }
 
 TEST_F(CoreTest, AddedComponentsStartAtTheNextStartPoint) {

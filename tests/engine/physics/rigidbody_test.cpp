@@ -117,6 +117,35 @@ TEST_F(Bodies, ForcesAndTorquesActForOneStepOnly) {
   }
 }
 
+// Gravity switched while the game runs acts from the next step, also on a body that has
+// fallen asleep hanging still; a force in the body's own axes given every step pushes it
+// steadily towards its own underside, whichever way up it is.
+TEST_F(Bodies, GravitySwitchedAtRunTimeAndAStepByStepForceInOwnAxes) {
+  crate().set_use_gravity(false);
+  steps(200);
+  EXPECT_TRUE(crate().is_sleeping());
+  EXPECT_NEAR(height(), 3, 1e-4);
+  crate().set_use_gravity(true);
+  steps(10);
+  EXPECT_LT(height(), 2.9f);
+  crate().set_use_gravity(false);
+  Vec3 falling = crate().velocity();
+  steps(5);
+  EXPECT_NEAR(glm::distance(crate().velocity(), falling), 0, 1e-3);  // no more pull
+  // Upside down (turned 180 about x): its own down is the world's up.
+  start(kYard);
+  obj("Crate").transform().set_rotation(hf::euler({180, 0, 0}));
+  crate().set_use_gravity(false);
+  crate().set_angular_drag(0);
+  for (int step = 0; step < 10; ++step) {
+    crate().add_relative_force({0, -2, 0});
+    steps(1);
+  }
+  // 2 N on 2 kg for 0.2 s: 0.2 m/s upwards.
+  EXPECT_NEAR(crate().velocity().y, 0.2f, 1e-3);
+  EXPECT_NEAR(crate().velocity().x, 0, 1e-4);
+}
+
 TEST_F(Bodies, ConstraintsFreezeAxesUntilRemoved) {
   crate().set_constraints({hf::Constraints::position_y | hf::Constraints::rotation});
   crate().add_torque({0, 50, 0});

@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
+#include "engine/render/film_grain.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
@@ -276,6 +277,30 @@ TEST_F(Screenshot, EveryImageEffectChangesThePictureAndLeavesNoTraceWhenSwitched
     c->set_enabled(false);
     EXPECT_EQ(difference(plain, shoot("effect_off")), 0) << effect << " still shows when off";
   }
+}
+
+// The grain's strength stays within the range asked for: none at 0 to 0, and the range a
+// flash of old film uses (0.5 to 1) stirs the picture far more than the quiet default.
+TEST_F(Screenshot, FilmGrainStrengthFollowsItsMinimumAndMaximum) {
+  start(kScene);
+  Image plain = shoot("grain_none");
+  auto& grain = obj("Eye").add_component<FilmGrain>();
+  grain.scratch_intensity = 0;
+  grain.flicker = 0;
+  auto mean_change = [&](float lo, float hi, const std::string& name) {
+    grain.grainIntensityMin = lo;
+    grain.grainIntensityMax = hi;
+    Image with = shoot(name);
+    double sum = 0;
+    for (size_t i = 0; i < with.rgba.size(); i += 4)
+      for (size_t k = 0; k < 3; ++k) sum += std::abs(int(with.rgba[i + k]) - int(plain.rgba[i + k]));
+    return sum / double(with.rgba.size() / 4 * 3);
+  };
+  EXPECT_LT(mean_change(0, 0, "grain_zero"), 0.01);  // the extra pass alone rounds a pixel or two
+  double quiet = mean_change(0.1f, 0.2f, "grain_quiet");
+  double flash = mean_change(0.5f, 1, "grain_flash");
+  EXPECT_GT(quiet, 0);
+  EXPECT_GT(flash, quiet * 2.5) << "quiet " << quiet << ", flash " << flash;
 }
 
 }  // namespace

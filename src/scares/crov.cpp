@@ -1,0 +1,3 @@
+#include "scares/crov.h"
+
+HF_COMPONENT(game::Crov, "Crov")
