@@ -171,6 +171,19 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   glUniform4fv(p.location("u_light_spot[0]"), count, &spot[0].x);
 }
 
+void SceneRenderer::set_surface_maps(const ShaderProgram& p, const Material& m, Vec3 object_scale) {
+  auto or_white = [](const std::shared_ptr<const Texture>& t) { return (t ? t : Texture::white())->gl_name(); };
+  auto normal = m.get_texture(Material::normal_map_property);
+  p.set("u_projection", static_cast<int>(m.projection));
+  p.set("u_tile_size", m.tile_size);
+  p.set("u_object_scale", object_scale);
+  p.set("u_has_normal_map", normal ? 1 : 0);
+  p.set_texture("u_normal_tex", 2, or_white(normal));
+  p.set_texture("u_roughness_tex", 3, or_white(m.get_texture(Material::roughness_map_property)));
+  p.set("u_roughness", m.roughness());
+  p.set_texture("u_emission_tex", 4, or_white(m.get_texture(Material::emission_map_property)));
+}
+
 void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
   const Material& m = r.material;
   const Shader& shader = m.shader();
@@ -183,6 +196,7 @@ void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
   auto main = m.main_texture();
   p.set_texture("u_main_tex", 0, (main ? main : Texture::white())->gl_name());
   p.set("u_main_st", Vec4{m.main_texture_scale(), m.main_texture_offset()});
+  set_surface_maps(p, m, r.transform().lossy_scale());
   p.set("u_color", m.color());
   p.set("u_emission", rgb(m.emission()));
   p.set("u_ambient", rgb(v.settings->ambient));

@@ -16,6 +16,7 @@ class TextMesh;
 class LineRenderer;
 class ParticleSystem;
 class Light;
+class Material;
 struct RenderSettings;
 struct QualityLevel;
 
@@ -51,6 +52,7 @@ class SceneRenderer {
   void clear(const View& v, glm::ivec4 viewport);
   void draw_sky(const View& v);
   void draw_surface(const View& v, const MeshRenderer& r);
+  void set_surface_maps(const ShaderProgram& p, const Material& m, Vec3 object_scale);
   void set_lights(const ShaderProgram& p, const View& v, const MeshRenderer& r);
   void set_fog(const ShaderProgram& p, const View& v);
   void draw_text(const View& v, const TextMesh& t);

@@ -17,6 +17,7 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
+uniform vec3 u_object_scale;
 uniform vec4 u_main_st;
 uniform vec4 u_dissolve_st;
 uniform vec3 u_camera_position;
@@ -26,13 +27,18 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec2 v_dissolve_uv;
+out vec3 v_box;
+out vec3 v_box_normal;
 out float v_fog;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal_matrix * a_normal;
-  v_uv = a_uv * u_main_st.xy + u_main_st.zw;
+  v_uv = a_uv;
   v_dissolve_uv = a_uv * u_dissolve_st.xy + u_dissolve_st.zw;
+  // The object's own axes in metres: a scaled box keeps its texture's size on every face.
+  v_box = a_position * u_object_scale;
+  v_box_normal = a_normal;
   v_fog = u_fog_mode == 1 ? exp(-u_fog_density * distance(world.xyz, u_camera_position)) : 1.0;
   gl_Position = u_view_projection * world;
 }
@@ -44,9 +50,19 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec2 v_dissolve_uv;
+in vec3 v_box;
+in vec3 v_box_normal;
 in float v_fog;
 out vec4 frag;
 uniform sampler2D u_main_tex;
+uniform vec4 u_main_st;
+uniform int u_projection;
+uniform float u_tile_size;
+uniform sampler2D u_normal_tex;
+uniform int u_has_normal_map;
+uniform sampler2D u_roughness_tex;
+uniform float u_roughness;
+uniform sampler2D u_emission_tex;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_ambient;
@@ -67,9 +83,50 @@ uniform float u_dissolve_thickness;
 // Textures are stored top row first; meshes count v from the bottom.
 vec4 sample_flipped(sampler2D t, vec2 uv) { return texture(t, vec2(uv.x, 1.0 - uv.y)); }
 
-vec3 lighting(vec3 n) {
+// The two axes across the face, in metres over the tile size: x across, y up the face (or
+// along +z on floors and ceilings).
+vec2 projected(vec3 p, vec3 n) {
+  vec3 a = abs(n);
+  vec2 uv;
+  if (a.y >= a.x && a.y >= a.z) uv = vec2(p.x, p.z);
+  else if (a.x >= a.z) uv = vec2(n.x > 0.0 ? -p.z : p.z, p.y);
+  else uv = vec2(n.z > 0.0 ? p.x : -p.x, p.y);
+  return uv / u_tile_size;
+}
+
+vec2 surface_uv() {
+  vec2 uv = v_uv;
+  if (u_projection == 1) uv = projected(v_box, v_box_normal);
+  else if (u_projection == 2) uv = projected(v_world, v_normal);
+  return uv * u_main_st.xy + u_main_st.zw;
+}
+
+// The normal map's frame from how position and coordinates change across the pixel, so any
+// mesh or projection is bump-mapped without stored tangents.
+vec3 mapped_normal(vec3 n, vec2 uv) {
+  if (u_has_normal_map == 0) return n;
+  vec3 dp1 = dFdx(v_world), dp2 = dFdy(v_world);
+  vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+  vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+  vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+  vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+  float len = max(dot(t, t), dot(b, b));
+  if (len < 1e-20) return n;
+  float k = inversesqrt(len);
+  vec3 m = sample_flipped(u_normal_tex, uv).xyz * 2.0 - 1.0;
+  return normalize(mat3(t * k, b * k, n) * m);
+}
+
+// Diffuse light in rgb; the highlights of a surface smoother than matte are added apart, so
+// they are not tinted by its colour.
+vec3 highlights = vec3(0.0);
+
+vec3 lighting(vec3 n, float roughness) {
   float ambient_share = u_hemisphere == 1 ? mix(0.55, 1.0, n.y * 0.5 + 0.5) : 1.0;
   vec3 sum = u_ambient * ambient_share;
+  vec3 to_eye = normalize(u_camera_position - v_world);
+  float shininess = mix(96.0, 6.0, roughness);
+  float gloss = (1.0 - roughness) * (1.0 - roughness);
   for (int i = 0; i < u_light_count; ++i) {
     vec3 to_light;
     float fade = 1.0;
@@ -87,18 +144,26 @@ vec3 lighting(vec3 n) {
         fade *= smoothstep(outer, mix(outer, 1.0, 0.25), c);
       }
     }
-    sum += u_light_color[i].rgb * max(dot(n, to_light), 0.0) * fade;
+    float lambert = max(dot(n, to_light), 0.0);
+    sum += u_light_color[i].rgb * lambert * fade;
+    if (gloss > 0.0 && lambert > 0.0) {
+      float spec = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), shininess);
+      highlights += u_light_color[i].rgb * spec * gloss * fade;
+    }
   }
   return sum;
 }
 
 void main() {
-  vec4 albedo = sample_flipped(u_main_tex, v_uv) * u_color;
+  vec2 uv = surface_uv();
+  vec4 albedo = sample_flipped(u_main_tex, uv) * u_color;
   vec3 n = normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0);
+  n = mapped_normal(n, uv);
+  float roughness = clamp(sample_flipped(u_roughness_tex, uv).r * u_roughness, 0.0, 1.0);
 #if defined(KIND_UNLIT)
   vec3 c = albedo.rgb;
 #else
-  vec3 c = albedo.rgb * lighting(n) + u_emission;
+  vec3 c = albedo.rgb * lighting(n, roughness) + highlights + u_emission * sample_flipped(u_emission_tex, uv).rgb;
 #endif
 #if defined(KIND_SELF_ILLUMIN)
   c += albedo.rgb;

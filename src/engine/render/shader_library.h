@@ -4,7 +4,9 @@
 // surface program per material shader, and the sprite, sky and copy programs.
 //
 // Surface uniforms: u_model, u_normal_matrix, u_view_projection, u_camera_position, u_main_tex
-// and u_main_st (scale xy, offset zw), u_color, u_emission, u_ambient, u_hemisphere, the
+// and u_main_st (scale xy, offset zw), the surface maps (u_projection 0 uv, 1 box, 2 world,
+// u_tile_size, u_object_scale, u_normal_tex with u_has_normal_map, u_roughness_tex times
+// u_roughness, u_emission_tex times u_emission), u_color, u_emission, u_ambient, u_hemisphere, the
 // lights (u_light_count and, for each, u_light_position[i] (xyz; w 0 for a directional
 // light, whose xyz is then the direction the light travels), u_light_color[i] (colour x
 // intensity, w range) and u_light_spot[i] (xyz axis, w cosine of the half angle; -2 for no
