@@ -117,6 +117,70 @@ vec3 mapped_normal(vec3 n, vec2 uv) {
   return normalize(mat3(t * k, b * k, n) * m);
 }
 
+// Shadows: each lit slot names its shadow map (u_light_shadow[i], -1 for none). Samplers
+// cannot be picked by a variable index in this GLSL, so each map has its own name.
+uniform int u_light_shadow[8];
+uniform sampler2DShadow u_shadow_map0;
+uniform sampler2DShadow u_shadow_map1;
+uniform sampler2DShadow u_shadow_map2;
+uniform sampler2DShadow u_shadow_map3;
+uniform samplerCubeShadow u_shadow_cube0;
+uniform samplerCubeShadow u_shadow_cube1;
+uniform samplerCubeShadow u_shadow_cube2;
+uniform samplerCubeShadow u_shadow_cube3;
+uniform mat4 u_shadow_matrix[4];
+uniform vec4 u_shadow_light[4];  // xyz the point light's position, w its reach; w 0 for a 2D map
+uniform float u_shadow_texel[4];
+
+// Nine comparisons over a texel and a half round the point: a soft edge.
+float filtered_2d(sampler2DShadow map, vec3 p, float texel) {
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(map, vec3(p.xy + vec2(x, y) * texel * 1.5, p.z));
+  return sum / 9.0;
+}
+
+float filtered_cube(samplerCubeShadow map, vec3 d, float depth, float spread) {
+  vec3 a = normalize(cross(d, abs(d.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+  vec3 b = cross(d, a);
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(map, vec4(d + (a * float(x) + b * float(y)) * spread, depth));
+  return sum / 9.0;
+}
+
+float shadow_in(int s, vec3 world) {
+  vec4 light = u_shadow_light[s];
+  if (light.w > 0.0) {
+    vec3 d = world - light.xyz;
+    // The taps spread over about two texels; the comparison allows for the slope between them.
+    float spread = length(d) * 0.005;
+    float depth = (length(d) - 0.02 - spread * 3.0) / light.w;
+    if (s == 0) return filtered_cube(u_shadow_cube0, d, depth, spread);
+    if (s == 1) return filtered_cube(u_shadow_cube1, d, depth, spread);
+    if (s == 2) return filtered_cube(u_shadow_cube2, d, depth, spread);
+    return filtered_cube(u_shadow_cube3, d, depth, spread);
+  }
+  vec4 c = u_shadow_matrix[s] * vec4(world, 1.0);
+  vec3 p = c.xyz / c.w * 0.5 + 0.5;
+  if (c.w <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+  p.z -= 0.0015;
+  float texel = u_shadow_texel[s];
+  if (s == 0) return filtered_2d(u_shadow_map0, p, texel);
+  if (s == 1) return filtered_2d(u_shadow_map1, p, texel);
+  if (s == 2) return filtered_2d(u_shadow_map2, p, texel);
+  return filtered_2d(u_shadow_map3, p, texel);
+}
+
+// How much of light i reaches the point: 1 unless its map says something is in the way. The
+// point is moved off its surface a little, more as the light grazes it, against acne.
+float shadow_of(int i, vec3 n, vec3 to_light) {
+  int s = u_light_shadow[i];
+  if (s < 0) return 1.0;
+  float grazing = 1.0 - max(dot(n, to_light), 0.0);
+  return shadow_in(s, v_world + n * (0.01 + 0.03 * grazing));
+}
+
 // Diffuse light in rgb; the highlights of a surface smoother than matte are added apart, so
 // they are not tinted by its colour.
 vec3 highlights = vec3(0.0);
@@ -144,6 +208,7 @@ vec3 lighting(vec3 n, float roughness) {
         fade *= smoothstep(outer, mix(outer, 1.0, 0.25), c);
       }
     }
+    fade *= shadow_of(i, normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0), to_light);
     float lambert = max(dot(n, to_light), 0.0);
     sum += u_light_color[i].rgb * lambert * fade;
     if (gloss > 0.0 && lambert > 0.0) {
@@ -249,6 +314,29 @@ uniform sampler2D u_image;
 void main() { frag = vec4(clamp(texture(u_image, v_uv).rgb, 0.0, 1.0), 1.0); }
 )";
 
+const char* const kShadowDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_light_view_projection;
+out vec3 v_world;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  gl_Position = u_light_view_projection * world;
+}
+)";
+
+const char* const kShadowDepthFragment = R"(#version 330 core
+in vec3 v_world;
+uniform int u_linear_depth;
+uniform vec3 u_light_position;
+uniform float u_far;
+void main() {
+  // A point light's cube holds distances, so one comparison serves every face.
+  gl_FragDepth = u_linear_depth == 1 ? distance(v_world, u_light_position) / u_far : gl_FragCoord.z;
+}
+)";
+
 const char* kind_define(Shader::Kind kind) {
   switch (kind) {
     case Shader::Kind::diffuse: return "KIND_DIFFUSE";
@@ -260,7 +348,7 @@ const char* kind_define(Shader::Kind kind) {
   return "KIND_DIFFUSE";
 }
 
-enum Key { kSprite = 100, kSky, kCopy };
+enum Key { kSprite = 100, kSky, kCopy, kShadowDepth };
 
 }  // namespace
 
@@ -281,6 +369,7 @@ const ShaderProgram& ShaderLibrary::surface(Shader::Kind kind) {
 
 const ShaderProgram& ShaderLibrary::sprite() { return get(kSprite, kSpriteVertex, kSpriteFragment); }
 const ShaderProgram& ShaderLibrary::sky() { return get(kSky, fullscreen_vertex_shader, kSkyFragment); }
+const ShaderProgram& ShaderLibrary::shadow_depth() { return get(kShadowDepth, kShadowDepthVertex, kShadowDepthFragment); }
 const ShaderProgram& ShaderLibrary::copy() { return get(kCopy, fullscreen_vertex_shader, kCopyFragment); }
 
 }  // namespace hf
