@@ -23,6 +23,10 @@ class Collider : public Component {
 
   bool is_trigger() const { return trigger_; }
   void set_trigger(bool trigger);
+  // Ground a character may walk on: floors, stairs, terrain. The navigation bake takes its
+  // walkable surfaces from the colliders marked so (`walkable: true` in scene files); the
+  // physics itself ignores it.
+  bool walkable = false;
   // The nearest enabled rigid body on this object or above it; none for a character controller.
   virtual Rigidbody* attached_rigidbody() const;
   // World-space axis-aligned bounds.
@@ -51,6 +55,7 @@ class Collider : public Component {
   template <class T>
   static void describe_collider(Describe<T>& d) {
     d.field("isTrigger", &Collider::trigger_);
+    d.field("walkable", &Collider::walkable);
   }
 
  private:

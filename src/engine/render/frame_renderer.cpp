@@ -13,7 +13,9 @@
 
 namespace hf {
 
-FrameRenderer::FrameRenderer() : scene_(shaders_, meshes_, atlases_), painter_(shaders_, atlases_) {}
+FrameRenderer::FrameRenderer() : scene_(shaders_, meshes_, atlases_), painter_(shaders_, atlases_) {
+  scene_.set_shadows(&shadows_);
+}
 
 void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
   const QualityLevel& q = Quality::current();
@@ -23,14 +25,20 @@ void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
     scale *= std::min({1.f, float(limit.x) / float(window_size.x), float(limit.y) / float(window_size.y)});
   glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(window_size) * scale)), glm::ivec2(1));
   if (frame_.size() != size || !frame_.valid()) frame_ = RenderTarget(size, true);
+
+  SceneContents contents = SceneContents::gather();
+  // One set of shadow maps serves every camera, chosen for where the player looks from.
+  std::vector<Camera*> cameras = Camera::all_in_depth_order();
+  const Camera* eye = Camera::main() ? Camera::main() : cameras.empty() ? nullptr : cameras.front();
+  shadows_.render(contents, eye ? eye->transform().position() : Vec3{0, 0, 0}, q, shaders_, meshes_);
+
   frame_.bind();
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  SceneContents contents = SceneContents::gather();
-  for (const Camera* camera : Camera::all_in_depth_order()) draw_camera(*camera, contents);
+  for (const Camera* camera : cameras) draw_camera(*camera, contents);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   copy(frame_.color(), {0, 0, window_size.x, window_size.y});

@@ -14,6 +14,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/render/screen_painter.h"
 #include "engine/render/shader_library.h"
+#include "engine/render/shadow_maps.h"
 
 namespace hf {
 
@@ -35,6 +36,7 @@ class FrameRenderer {
   ShaderLibrary shaders_;
   MeshCache meshes_;
   GlyphAtlasTextures atlases_;
+  ShadowMaps shadows_;
   SceneRenderer scene_;
   PostChain post_;
   ScreenPainter painter_;

@@ -18,6 +18,7 @@ void Light::describe(Describe<Light>& d) {
   d.field("intensity", &Light::intensity).min(0);
   d.field("range", &Light::range).min(0);
   d.field("spot_angle", &Light::spot_angle).min(0).max(180);
+  d.field("shadows", &Light::shadows);
 }
 
 HF_COMPONENT(Light, "Light")

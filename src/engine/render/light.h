@@ -25,6 +25,9 @@ class Light : public Component {
   float intensity = 1;
   float range = 10;
   float spot_angle = 30;  // degrees, the whole cone
+  // Casts shadows when the quality level's budget of shadowed lights reaches it
+  // (shadow_maps.h): a spot or directional light through one map, a point light a cube.
+  bool shadows = false;
 
   // Every enabled light on an active object, in scene order.
   static std::vector<Light*> all_enabled();

@@ -150,6 +150,26 @@ void read_material_keys(const YAML::Node& n, Material& m, const MaterialSource& 
       if (read_value(v, c, src)) m.set_emission(c);
     } else if (key == "texture") {
       read_texture_slot(v, Material::main_texture_property, m, src);
+    } else if (key == "normal_map") {
+      read_texture_slot(v, Material::normal_map_property, m, src);
+    } else if (key == "roughness_map") {
+      read_texture_slot(v, Material::roughness_map_property, m, src);
+    } else if (key == "emission_map") {
+      read_texture_slot(v, Material::emission_map_property, m, src);
+    } else if (key == "roughness") {
+      float r = 1;
+      if (read_value(v, r, src)) {
+        if (r < 0 || r > 1) src.error(v, fmt::format("roughness {} is outside 0..1", r));
+        else m.set_float(Material::roughness_property, r);
+      }
+    } else if (key == "projection") {
+      read_value(v, m.projection, src);
+    } else if (key == "tile_size") {
+      float t = 1;
+      if (read_value(v, t, src)) {
+        if (!(t > 0)) src.error(v, fmt::format("tile_size {} must be above 0 (metres a repeat covers)", t));
+        else m.tile_size = t;
+      }
     } else if (key == "texture_offset") {
       if (read_value(v, v2, src)) m.set_main_texture_offset(v2);
     } else if (key == "texture_scale") {
@@ -164,8 +184,9 @@ void read_material_keys(const YAML::Node& n, Material& m, const MaterialSource& 
         for (auto t = v.begin(); t != v.end(); ++t) read_texture_slot(t->second, codec::node_text(t->first), m, src);
     } else {
       src.error(it->first, fmt::format("unknown material key '{}' (shader, color, texture, "
-                                       "texture_offset, texture_scale, emission, floats, colors, "
-                                       "textures)", key));
+                                       "texture_offset, texture_scale, normal_map, roughness_map, "
+                                       "roughness, emission, emission_map, projection, tile_size, "
+                                       "floats, colors, textures)", key));
     }
   }
 }
@@ -212,6 +233,6 @@ static const bool material_loader = Assets::register_loader<Material>(
       }
       return error.empty() ? m : nullptr;
     },
-    {".mat"});
+    {".material", ".mat"});
 
 }  // namespace hf

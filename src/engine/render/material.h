@@ -4,15 +4,21 @@
 // the shader changes. The main colour is "_Color", the main texture "_MainTex" and the
 // emission "_Emission", as the shaders read them.
 //
-// Material assets are YAML files ("materials/wall.mat"); a renderer's `material` field names
-// one or gives the same keys inline:
+// Material assets are YAML files ("materials/brick.material", or the older ".mat"); a
+// renderer's `material` field names one or gives the same keys inline:
 //
 //   shader: Diffuse                  # see shader.h
 //   color: [0.6, 0.6, 0.6]
-//   texture: textures/wall.png       # the main texture
+//   texture: textures/wall.png       # the main texture (albedo)
 //   texture_offset: [0, 0]
 //   texture_scale: [2, 2]
-//   emission: [0, 0, 0]
+//   normal_map: textures/kit/brick_normal.png     # tangent space, x along u, y up the picture
+//   roughness_map: textures/kit/brick_rough.png   # white matte .. black polished, times `roughness`
+//   roughness: 0.9                   # 1 (the default) has no highlight at all
+//   emission: [0, 0, 0]              # glow; with an emission map, the map times this colour
+//   emission_map: textures/screen.png
+//   projection: box                  # uv (the mesh's own), box (the object's faces, in metres
+//   tile_size: 2                     #   of its scaled box) or world; metres one repeat covers
 //   floats: {_DissolvePower: 0.65}
 //   colors: {_DissolveEmissionColor: [1, 0.4, 0]}
 //   textures: {_DissolveTex: textures/noise.png}   # or {texture: ..., offset: .., scale: ..}
@@ -32,9 +38,23 @@ struct TextureSlot {
   Vec2 scale{1, 1};
 };
 
+// How a surface finds its texture coordinates. The projected kinds need no authored UVs: each
+// face takes the two axes across it, in metres, so a scaled greybox box is textured evenly.
+enum class TextureProjection { uv, box, world };
+
+template <>
+struct EnumNames<TextureProjection> {
+  static constexpr std::pair<TextureProjection, const char*> table[] = {
+      {TextureProjection::uv, "uv"}, {TextureProjection::box, "box"}, {TextureProjection::world, "world"}};
+};
+
 class Material {
  public:
   static inline const std::string color_property = "_Color";
+  static inline const std::string normal_map_property = "_BumpMap";
+  static inline const std::string roughness_map_property = "_RoughnessMap";
+  static inline const std::string emission_map_property = "_EmissionMap";
+  static inline const std::string roughness_property = "_Roughness";
   static inline const std::string main_texture_property = "_MainTex";
   static inline const std::string emission_property = "_Emission";
 
@@ -54,6 +74,11 @@ class Material {
   void set_main_texture_scale(Vec2 v) { set_texture_scale(main_texture_property, v); }
   Color emission() const { return get_color(emission_property); }
   void set_emission(Color c) { set_color(emission_property, c); }
+
+  // 1 when never set: matte, no highlight.
+  float roughness() const { return has_float(roughness_property) ? get_float(roughness_property) : 1.f; }
+  TextureProjection projection = TextureProjection::uv;
+  float tile_size = 1;  // metres one repeat of the textures covers, for the projected kinds
 
   bool has_float(const std::string& name) const { return floats_.count(name) != 0; }
   bool has_color(const std::string& name) const { return colors_.count(name) != 0; }

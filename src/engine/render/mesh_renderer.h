@@ -17,6 +17,7 @@ class MeshRenderer : public Component {
   Shape shape = Shape::box;
   AssetRef<Mesh> mesh;
   Material material;
+  bool cast_shadows = true;  // into the shadow maps of shadowed lights (opaque surfaces only)
 
   // The mesh this renderer draws.
   std::shared_ptr<const Mesh> drawn_mesh() const;
@@ -29,6 +30,7 @@ class MeshRenderer : public Component {
     d.field("shape", &MeshRenderer::shape);
     d.field("mesh", &MeshRenderer::mesh);
     d.field("material", &MeshRenderer::material);
+    d.field("cast_shadows", &MeshRenderer::cast_shadows);
   }
 };
 

@@ -7,12 +7,12 @@ namespace hf {
 namespace {
 
 constexpr QualityLevel levels[Quality::level_count] = {
-    {"Fastest", 0.50f, 1, false, 0, {false, 1}, false},
-    {"Fast", 0.75f, 2, false, 0, {true, 1}, false},
-    {"Simple", 0.85f, 4, true, 1, {true, 1}, false},
-    {"Good", 1.00f, 4, true, 1, {true, 2}, true},
-    {"Beautiful", 1.00f, 8, true, 2, {true, 4}, true},
-    {"Fantastic", 1.00f, 8, true, 2, {true, 8}, true},
+    {"Fastest", 0.50f, 1, false, 0, {false, 1}, false, 0, 0},
+    {"Fast", 0.75f, 2, false, 0, {true, 1}, false, 0, 0},
+    {"Simple", 0.85f, 4, true, 1, {true, 1}, false, 1, 512},
+    {"Good", 1.00f, 4, true, 1, {true, 2}, true, 2, 1024},
+    {"Beautiful", 1.00f, 8, true, 2, {true, 4}, true, 3, 1024},
+    {"Fantastic", 1.00f, 8, true, 2, {true, 8}, true, 4, 2048},
 };
 
 struct State {

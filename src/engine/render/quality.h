@@ -4,14 +4,14 @@
 //
 // What each level changes:
 //
-//  level  name        render  lights per  fog        effects  texture filtering     ambient
-//                     scale   object                 quality
-//  0      Fastest     0.50    1           per vertex low      bilinear, no mipmaps  flat
-//  1      Fast        0.75    2           per vertex low      trilinear             flat
-//  2      Simple      0.85    4           per pixel  medium   trilinear             flat
-//  3      Good        1.00    4           per pixel  medium   trilinear, 2x aniso   hemisphere
-//  4      Beautiful   1.00    8           per pixel  high     trilinear, 4x aniso   hemisphere
-//  5      Fantastic   1.00    8           per pixel  high     trilinear, 8x aniso   hemisphere
+//  level  name        render  lights per  fog        effects  texture filtering     ambient     shadowed
+//                     scale   object                 quality                                    lights, map
+//  0      Fastest     0.50    1           per vertex low      bilinear, no mipmaps  flat        0
+//  1      Fast        0.75    2           per vertex low      trilinear             flat        0
+//  2      Simple      0.85    4           per pixel  medium   trilinear             flat        1, 512
+//  3      Good        1.00    4           per pixel  medium   trilinear, 2x aniso   hemisphere  2, 1024
+//  4      Beautiful   1.00    8           per pixel  high     trilinear, 4x aniso   hemisphere  3, 1024
+//  5      Fantastic   1.00    8           per pixel  high     trilinear, 8x aniso   hemisphere  4, 2048
 //
 // Render scale: the 3D image is drawn at that fraction of the screen and stretched to fit
 // (the GUI always draws at full size). Lights per object: the lights reaching each object
@@ -20,6 +20,9 @@
 // half size and more taps at high).
 // Hemisphere ambient is the shadow-ish detail: faces turned to the floor get less ambient
 // light, which grounds objects that have no real shadows.
+// Shadowed lights: at most this many lights that cast shadows (`shadows: true`) get a shadow
+// map each frame, the strongest at the camera first, each map that many texels a side
+// (shadow_maps.h).
 #include "engine/render/texture.h"
 
 namespace hf {
@@ -32,6 +35,8 @@ struct QualityLevel {
   int effect_quality;  // 0 low, 1 medium, 2 high
   TextureFiltering filtering;
   bool hemisphere_ambient;
+  int shadowed_lights;
+  int shadow_map_size;
 };
 
 class Quality {

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/shadow_maps.h"
 #include "engine/render/text_mesh.h"
 
 namespace hf {
@@ -155,6 +156,7 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
   int count = std::min({int(ranked.size()), v.quality->lights_per_object, kMaxLights});
   Vec4 position[kMaxLights], color[kMaxLights], spot[kMaxLights];
+  GLint shadow[kMaxLights];
   for (int i = 0; i < count; ++i) {
     const Light& l = *ranked[i].second;
     const Transform& t = l.transform();
@@ -164,11 +166,50 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
     spot[i] = l.type == LightType::spot
                   ? Vec4{t.forward(), std::cos(glm::radians(std::clamp(l.spot_angle, 1.f, 179.f) / 2))}
                   : Vec4{0, 0, 1, -2};
+    shadow[i] = shadows_ ? shadows_->slot_of(&l) : -1;
   }
   p.set("u_light_count", count);
   glUniform4fv(p.location("u_light_position[0]"), count, &position[0].x);
   glUniform4fv(p.location("u_light_color[0]"), count, &color[0].x);
   glUniform4fv(p.location("u_light_spot[0]"), count, &spot[0].x);
+  if (count > 0) glUniform1iv(p.location("u_light_shadow[0]"), count, shadow);
+}
+
+void SceneRenderer::set_shadow_maps(const ShaderProgram& p) {
+  // Every shadow sampler gets a unit of its own whether used or not: two sampler types on one
+  // unit make the draw fail.
+  Mat4 matrix[kMaxShadowedLights];
+  Vec4 light[kMaxShadowedLights];
+  float texel[kMaxShadowedLights];
+  for (int s = 0; s < kMaxShadowedLights; ++s) {
+    bool used = shadows_ && s < shadows_->used();
+    const ShadowMaps::Slot* slot = used ? &shadows_->slot(s) : nullptr;
+    glActiveTexture(GLenum(GL_TEXTURE5 + s));
+    glBindTexture(GL_TEXTURE_2D, slot && !slot->cube ? slot->map.id() : 0);
+    glUniform1i(p.location("u_shadow_map" + std::to_string(s)), 5 + s);
+    glActiveTexture(GLenum(GL_TEXTURE9 + s));
+    glBindTexture(GL_TEXTURE_CUBE_MAP, slot && slot->cube ? slot->cube_map.id() : 0);
+    glUniform1i(p.location("u_shadow_cube" + std::to_string(s)), 9 + s);
+    matrix[s] = slot ? slot->world_to_map : Mat4(1);
+    light[s] = slot && slot->cube ? Vec4{slot->position, slot->far} : Vec4{0, 0, 0, 0};
+    texel[s] = slot ? 1.f / float(std::max(slot->size, 1)) : 0.f;
+  }
+  glUniformMatrix4fv(p.location("u_shadow_matrix[0]"), kMaxShadowedLights, GL_FALSE, &matrix[0][0][0]);
+  glUniform4fv(p.location("u_shadow_light[0]"), kMaxShadowedLights, &light[0].x);
+  glUniform1fv(p.location("u_shadow_texel[0]"), kMaxShadowedLights, texel);
+}
+
+void SceneRenderer::set_surface_maps(const ShaderProgram& p, const Material& m, Vec3 object_scale) {
+  auto or_white = [](const std::shared_ptr<const Texture>& t) { return (t ? t : Texture::white())->gl_name(); };
+  auto normal = m.get_texture(Material::normal_map_property);
+  p.set("u_projection", static_cast<int>(m.projection));
+  p.set("u_tile_size", m.tile_size);
+  p.set("u_object_scale", object_scale);
+  p.set("u_has_normal_map", normal ? 1 : 0);
+  p.set_texture("u_normal_tex", 2, or_white(normal));
+  p.set_texture("u_roughness_tex", 3, or_white(m.get_texture(Material::roughness_map_property)));
+  p.set("u_roughness", m.roughness());
+  p.set_texture("u_emission_tex", 4, or_white(m.get_texture(Material::emission_map_property)));
 }
 
 void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
@@ -183,11 +224,13 @@ void SceneRenderer::draw_surface(const View& v, const MeshRenderer& r) {
   auto main = m.main_texture();
   p.set_texture("u_main_tex", 0, (main ? main : Texture::white())->gl_name());
   p.set("u_main_st", Vec4{m.main_texture_scale(), m.main_texture_offset()});
+  set_surface_maps(p, m, r.transform().lossy_scale());
   p.set("u_color", m.color());
   p.set("u_emission", rgb(m.emission()));
   p.set("u_ambient", rgb(v.settings->ambient));
   p.set("u_hemisphere", v.quality->hemisphere_ambient ? 1 : 0);
   set_lights(p, v, r);
+  set_shadow_maps(p);
   set_fog(p, v);
   if (shader.kind() == Shader::Kind::dissolve) {
     const std::string tex = "_DissolveTex";

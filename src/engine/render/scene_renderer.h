@@ -16,6 +16,8 @@ class TextMesh;
 class LineRenderer;
 class ParticleSystem;
 class Light;
+class Material;
+class ShadowMaps;
 struct RenderSettings;
 struct QualityLevel;
 
@@ -34,6 +36,9 @@ class SceneRenderer {
   SceneRenderer(ShaderLibrary& shaders, MeshCache& meshes, GlyphAtlasTextures& atlases)
       : shaders_(shaders), meshes_(meshes), atlases_(atlases) {}
 
+  // The shadow maps surfaces read this frame; none leaves every light unshadowed.
+  void set_shadows(const ShadowMaps* shadows) { shadows_ = shadows; }
+
   // Draws into the bound framebuffer, inside `viewport` (x, y, width, height in its pixels).
   void draw(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
             const RenderSettings& settings, const QualityLevel& quality);
@@ -51,7 +56,9 @@ class SceneRenderer {
   void clear(const View& v, glm::ivec4 viewport);
   void draw_sky(const View& v);
   void draw_surface(const View& v, const MeshRenderer& r);
+  void set_surface_maps(const ShaderProgram& p, const Material& m, Vec3 object_scale);
   void set_lights(const ShaderProgram& p, const View& v, const MeshRenderer& r);
+  void set_shadow_maps(const ShaderProgram& p);
   void set_fog(const ShaderProgram& p, const View& v);
   void draw_text(const View& v, const TextMesh& t);
   void draw_line(const View& v, const LineRenderer& l);
@@ -62,6 +69,7 @@ class SceneRenderer {
   MeshCache& meshes_;
   GlyphAtlasTextures& atlases_;
   SpriteBatch sprites_;
+  const ShadowMaps* shadows_ = nullptr;
 };
 
 }  // namespace hf

@@ -17,6 +17,7 @@ layout(location = 2) in vec2 a_uv;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
+uniform vec3 u_object_scale;
 uniform vec4 u_main_st;
 uniform vec4 u_dissolve_st;
 uniform vec3 u_camera_position;
@@ -26,13 +27,18 @@ out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec2 v_dissolve_uv;
+out vec3 v_box;
+out vec3 v_box_normal;
 out float v_fog;
 void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = u_normal_matrix * a_normal;
-  v_uv = a_uv * u_main_st.xy + u_main_st.zw;
+  v_uv = a_uv;
   v_dissolve_uv = a_uv * u_dissolve_st.xy + u_dissolve_st.zw;
+  // The object's own axes in metres: a scaled box keeps its texture's size on every face.
+  v_box = a_position * u_object_scale;
+  v_box_normal = a_normal;
   v_fog = u_fog_mode == 1 ? exp(-u_fog_density * distance(world.xyz, u_camera_position)) : 1.0;
   gl_Position = u_view_projection * world;
 }
@@ -44,9 +50,19 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec2 v_dissolve_uv;
+in vec3 v_box;
+in vec3 v_box_normal;
 in float v_fog;
 out vec4 frag;
 uniform sampler2D u_main_tex;
+uniform vec4 u_main_st;
+uniform int u_projection;
+uniform float u_tile_size;
+uniform sampler2D u_normal_tex;
+uniform int u_has_normal_map;
+uniform sampler2D u_roughness_tex;
+uniform float u_roughness;
+uniform sampler2D u_emission_tex;
 uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform vec3 u_ambient;
@@ -67,9 +83,114 @@ uniform float u_dissolve_thickness;
 // Textures are stored top row first; meshes count v from the bottom.
 vec4 sample_flipped(sampler2D t, vec2 uv) { return texture(t, vec2(uv.x, 1.0 - uv.y)); }
 
-vec3 lighting(vec3 n) {
+// The two axes across the face, in metres over the tile size: x across, y up the face (or
+// along +z on floors and ceilings).
+vec2 projected(vec3 p, vec3 n) {
+  vec3 a = abs(n);
+  vec2 uv;
+  if (a.y >= a.x && a.y >= a.z) uv = vec2(p.x, p.z);
+  else if (a.x >= a.z) uv = vec2(n.x > 0.0 ? -p.z : p.z, p.y);
+  else uv = vec2(n.z > 0.0 ? p.x : -p.x, p.y);
+  return uv / u_tile_size;
+}
+
+vec2 surface_uv() {
+  vec2 uv = v_uv;
+  if (u_projection == 1) uv = projected(v_box, v_box_normal);
+  else if (u_projection == 2) uv = projected(v_world, v_normal);
+  return uv * u_main_st.xy + u_main_st.zw;
+}
+
+// The normal map's frame from how position and coordinates change across the pixel, so any
+// mesh or projection is bump-mapped without stored tangents.
+vec3 mapped_normal(vec3 n, vec2 uv) {
+  if (u_has_normal_map == 0) return n;
+  vec3 dp1 = dFdx(v_world), dp2 = dFdy(v_world);
+  vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+  vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+  vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+  vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+  float len = max(dot(t, t), dot(b, b));
+  if (len < 1e-20) return n;
+  float k = inversesqrt(len);
+  vec3 m = sample_flipped(u_normal_tex, uv).xyz * 2.0 - 1.0;
+  return normalize(mat3(t * k, b * k, n) * m);
+}
+
+// Shadows: each lit slot names its shadow map (u_light_shadow[i], -1 for none). Samplers
+// cannot be picked by a variable index in this GLSL, so each map has its own name.
+uniform int u_light_shadow[8];
+uniform sampler2DShadow u_shadow_map0;
+uniform sampler2DShadow u_shadow_map1;
+uniform sampler2DShadow u_shadow_map2;
+uniform sampler2DShadow u_shadow_map3;
+uniform samplerCubeShadow u_shadow_cube0;
+uniform samplerCubeShadow u_shadow_cube1;
+uniform samplerCubeShadow u_shadow_cube2;
+uniform samplerCubeShadow u_shadow_cube3;
+uniform mat4 u_shadow_matrix[4];
+uniform vec4 u_shadow_light[4];  // xyz the point light's position, w its reach; w 0 for a 2D map
+uniform float u_shadow_texel[4];
+
+// Nine comparisons over a texel and a half round the point: a soft edge.
+float filtered_2d(sampler2DShadow map, vec3 p, float texel) {
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(map, vec3(p.xy + vec2(x, y) * texel * 1.5, p.z));
+  return sum / 9.0;
+}
+
+float filtered_cube(samplerCubeShadow map, vec3 d, float depth, float spread) {
+  vec3 a = normalize(cross(d, abs(d.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+  vec3 b = cross(d, a);
+  float sum = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) sum += texture(map, vec4(d + (a * float(x) + b * float(y)) * spread, depth));
+  return sum / 9.0;
+}
+
+float shadow_in(int s, vec3 world) {
+  vec4 light = u_shadow_light[s];
+  if (light.w > 0.0) {
+    vec3 d = world - light.xyz;
+    // The taps spread over about two texels; the comparison allows for the slope between them.
+    float spread = length(d) * 0.005;
+    float depth = (length(d) - 0.02 - spread * 3.0) / light.w;
+    if (s == 0) return filtered_cube(u_shadow_cube0, d, depth, spread);
+    if (s == 1) return filtered_cube(u_shadow_cube1, d, depth, spread);
+    if (s == 2) return filtered_cube(u_shadow_cube2, d, depth, spread);
+    return filtered_cube(u_shadow_cube3, d, depth, spread);
+  }
+  vec4 c = u_shadow_matrix[s] * vec4(world, 1.0);
+  vec3 p = c.xyz / c.w * 0.5 + 0.5;
+  if (c.w <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0)))) return 1.0;
+  p.z -= 0.0015;
+  float texel = u_shadow_texel[s];
+  if (s == 0) return filtered_2d(u_shadow_map0, p, texel);
+  if (s == 1) return filtered_2d(u_shadow_map1, p, texel);
+  if (s == 2) return filtered_2d(u_shadow_map2, p, texel);
+  return filtered_2d(u_shadow_map3, p, texel);
+}
+
+// How much of light i reaches the point: 1 unless its map says something is in the way. The
+// point is moved off its surface a little, more as the light grazes it, against acne.
+float shadow_of(int i, vec3 n, vec3 to_light) {
+  int s = u_light_shadow[i];
+  if (s < 0) return 1.0;
+  float grazing = 1.0 - max(dot(n, to_light), 0.0);
+  return shadow_in(s, v_world + n * (0.01 + 0.03 * grazing));
+}
+
+// Diffuse light in rgb; the highlights of a surface smoother than matte are added apart, so
+// they are not tinted by its colour.
+vec3 highlights = vec3(0.0);
+
+vec3 lighting(vec3 n, float roughness) {
   float ambient_share = u_hemisphere == 1 ? mix(0.55, 1.0, n.y * 0.5 + 0.5) : 1.0;
   vec3 sum = u_ambient * ambient_share;
+  vec3 to_eye = normalize(u_camera_position - v_world);
+  float shininess = mix(96.0, 6.0, roughness);
+  float gloss = (1.0 - roughness) * (1.0 - roughness);
   for (int i = 0; i < u_light_count; ++i) {
     vec3 to_light;
     float fade = 1.0;
@@ -87,18 +208,27 @@ vec3 lighting(vec3 n) {
         fade *= smoothstep(outer, mix(outer, 1.0, 0.25), c);
       }
     }
-    sum += u_light_color[i].rgb * max(dot(n, to_light), 0.0) * fade;
+    fade *= shadow_of(i, normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0), to_light);
+    float lambert = max(dot(n, to_light), 0.0);
+    sum += u_light_color[i].rgb * lambert * fade;
+    if (gloss > 0.0 && lambert > 0.0) {
+      float spec = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), shininess);
+      highlights += u_light_color[i].rgb * spec * gloss * fade;
+    }
   }
   return sum;
 }
 
 void main() {
-  vec4 albedo = sample_flipped(u_main_tex, v_uv) * u_color;
+  vec2 uv = surface_uv();
+  vec4 albedo = sample_flipped(u_main_tex, uv) * u_color;
   vec3 n = normalize(v_normal) * (gl_FrontFacing ? 1.0 : -1.0);
+  n = mapped_normal(n, uv);
+  float roughness = clamp(sample_flipped(u_roughness_tex, uv).r * u_roughness, 0.0, 1.0);
 #if defined(KIND_UNLIT)
   vec3 c = albedo.rgb;
 #else
-  vec3 c = albedo.rgb * lighting(n) + u_emission;
+  vec3 c = albedo.rgb * lighting(n, roughness) + highlights + u_emission * sample_flipped(u_emission_tex, uv).rgb;
 #endif
 #if defined(KIND_SELF_ILLUMIN)
   c += albedo.rgb;
@@ -184,6 +314,29 @@ uniform sampler2D u_image;
 void main() { frag = vec4(clamp(texture(u_image, v_uv).rgb, 0.0, 1.0), 1.0); }
 )";
 
+const char* const kShadowDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_light_view_projection;
+out vec3 v_world;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  gl_Position = u_light_view_projection * world;
+}
+)";
+
+const char* const kShadowDepthFragment = R"(#version 330 core
+in vec3 v_world;
+uniform int u_linear_depth;
+uniform vec3 u_light_position;
+uniform float u_far;
+void main() {
+  // A point light's cube holds distances, so one comparison serves every face.
+  gl_FragDepth = u_linear_depth == 1 ? distance(v_world, u_light_position) / u_far : gl_FragCoord.z;
+}
+)";
+
 const char* kind_define(Shader::Kind kind) {
   switch (kind) {
     case Shader::Kind::diffuse: return "KIND_DIFFUSE";
@@ -195,7 +348,7 @@ const char* kind_define(Shader::Kind kind) {
   return "KIND_DIFFUSE";
 }
 
-enum Key { kSprite = 100, kSky, kCopy };
+enum Key { kSprite = 100, kSky, kCopy, kShadowDepth };
 
 }  // namespace
 
@@ -216,6 +369,7 @@ const ShaderProgram& ShaderLibrary::surface(Shader::Kind kind) {
 
 const ShaderProgram& ShaderLibrary::sprite() { return get(kSprite, kSpriteVertex, kSpriteFragment); }
 const ShaderProgram& ShaderLibrary::sky() { return get(kSky, fullscreen_vertex_shader, kSkyFragment); }
+const ShaderProgram& ShaderLibrary::shadow_depth() { return get(kShadowDepth, kShadowDepthVertex, kShadowDepthFragment); }
 const ShaderProgram& ShaderLibrary::copy() { return get(kCopy, fullscreen_vertex_shader, kCopyFragment); }
 
 }  // namespace hf

@@ -59,6 +59,20 @@ objects:
   EXPECT_EQ(m.get_texture("_Missing"), nullptr);
 }
 
+// A textured material asset: its maps, roughness, projection and tile size as written.
+TEST_F(Materials, ATexturedMaterialAssetCarriesItsMapsAndProjection) {
+  auto m = Assets::instance().load<Material>("materials/tiled.material");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->main_texture()->name(), "textures/ramp.png");
+  EXPECT_EQ(m->get_texture(Material::normal_map_property)->name(), "textures/ramp.png");
+  EXPECT_EQ(m->get_texture(Material::roughness_map_property)->name(), "textures/ramp.png");
+  EXPECT_EQ(m->get_texture(Material::emission_map_property), nullptr);
+  EXPECT_FLOAT_EQ(m->roughness(), 0.4f);
+  EXPECT_EQ(m->projection, TextureProjection::box);
+  EXPECT_FLOAT_EQ(m->tile_size, 2.5f);
+  EXPECT_FLOAT_EQ(Material{}.roughness(), 1.f);  // matte unless told
+}
+
 TEST_F(Materials, TexturesLoadFromPngAsRgba) {
   auto ramp = Assets::instance().load<Texture>("textures/ramp.png");
   ASSERT_TRUE(ramp);
@@ -80,6 +94,10 @@ TEST_F(Materials, BadMaterialsAreReportedWithTheirFileLineAndKey) {
       {"{shader: Glass}", "unknown shader 'Glass'"},
       {"{texture: textures/none.png}", "missing asset 'textures/none.png'"},
       {"{floats: {_Power: high}}", "expected a number"},
+      {"{projection: spherical}", "unknown value 'spherical' (one of: uv, box, world)"},
+      {"{tile_size: 0}", "tile_size 0 must be above 0"},
+      {"{roughness: 1.5}", "roughness 1.5 is outside 0..1"},
+      {"{normal_map: textures/none.png}", "missing asset 'textures/none.png'"},
   };
   for (const Case& c : cases) {
     std::vector<SceneError> errors;

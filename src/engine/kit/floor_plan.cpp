@@ -1,0 +1,68 @@
+#include "engine/kit/floor_plan.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/kit/box_mesh.h"
+#include "engine/kit/plan_geometry.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace hf {
+
+namespace {
+
+// Window glass when the plan names none.
+Material default_glass() {
+  Material m;
+  m.set_shader(Shader::find("Transparent/Diffuse"));
+  m.set_color({0.45f, 0.55f, 0.6f, 0.25f});
+  return m;
+}
+
+std::string surface_name(const std::string& material) {
+  if (material.empty()) return "Surface";
+  if (material == kDefaultGlass) return "Surface glass";
+  auto slash = material.find_last_of('/');
+  auto dot = material.find_last_of('.');
+  return "Surface " + material.substr(slash + 1, dot == std::string::npos || dot < slash ? std::string::npos : dot - slash - 1);
+}
+
+}  // namespace
+
+void FloorPlan::on_create() {
+  // A copy of a built plan comes with its "Built" child already.
+  for (const auto& child : object().children())
+    if (child->name() == "Built") return;
+  Engine& engine = Engine::current();
+  GameObject& built = engine.create_object("Built", &object());
+  built.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
+  PlanGeometry g = build_plan_geometry(plan);
+
+  auto child = [&](const std::string& name) -> GameObject& {
+    GameObject& o = engine.create_object(name, &built);
+    o.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
+    o.set_layer(object().layer());
+    return o;
+  };
+  for (auto& [path, boxes] : g.drawn) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = surface_name(path);
+    for (const PlanBox& b : boxes) append_box(*mesh, b.min, b.max);
+    finish_mesh(*mesh);
+    auto& r = child(mesh->name).add_component<MeshRenderer>();
+    auto it = plan.loaded.find(path);
+    r.material = path == kDefaultGlass ? default_glass() : it != plan.loaded.end() ? it->second : Material{};
+    r.mesh.asset = std::move(mesh);
+  }
+  if (!g.walkable.empty()) {
+    auto& c = child("Walkable").add_component<MeshCollider>();
+    c.walkable = true;
+    c.set_boxes(std::move(g.walkable));
+  }
+  if (!g.solid.empty()) child("Solid").add_component<MeshCollider>().set_boxes(std::move(g.solid));
+}
+
+HF_COMPONENT(FloorPlan, "FloorPlan")
+
+}  // namespace hf

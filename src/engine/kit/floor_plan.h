@@ -1,0 +1,21 @@
+#pragma once
+// Builds a floor plan (floor_plan_layout.h) under its object when the object first wakes:
+// a child "Built" holding one mesh per material ("Surface <material>"), the walkable
+// colliders of floors and stairs ("Walkable", a MeshCollider with `walkable` set) and the
+// solid ones of walls, ceilings and window panes ("Solid"). Everything is in the object's
+// space, so a plan can be moved and turned as a whole.
+#include "engine/core/component.h"
+#include "engine/kit/floor_plan_layout.h"
+
+namespace hf {
+
+class FloorPlan : public Component {
+ public:
+  FloorPlanLayout plan;
+
+  void on_create() override;
+
+  static void describe(Describe<FloorPlan>& d) { d.field("plan", &FloorPlan::plan); }
+};
+
+}  // namespace hf

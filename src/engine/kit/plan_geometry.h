@@ -1,0 +1,32 @@
+#pragma once
+// What a floor plan is built of: boxes to draw, grouped by material, and the boxes of its
+// colliders: walkable ones (floors, stairs) and solid ones (walls, ceilings, window panes).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/kit/floor_plan_layout.h"
+#include "engine/physics/mesh_collider.h"
+
+namespace hf {
+
+struct PlanBox {
+  Vec3 min, max;
+};
+
+// The window panes' key in `drawn` when the plan names no glass.
+inline const std::string kDefaultGlass = "(glass)";
+
+struct PlanGeometry {
+  std::map<std::string, std::vector<PlanBox>> drawn;  // by material path ("" for none)
+  std::vector<ColliderBox> walkable;
+  std::vector<ColliderBox> solid;
+};
+
+inline constexpr float kFloorSlab = 0.1f;     // metres under a floor's surface
+inline constexpr float kCeilingSlab = 0.05f;  // above a ceiling's
+inline constexpr float kStepRise = 0.18f;     // at most, a stair's step
+
+PlanGeometry build_plan_geometry(const FloorPlanLayout& plan);
+
+}  // namespace hf
