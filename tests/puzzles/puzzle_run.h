@@ -65,6 +65,7 @@ class PuzzleRun : public ::testing::Test {
   void start(const std::string& objects) { game.start_text("objects:\n" + objects); }
 
   // A short tap (press, and let go a frame later) at a screen point.
+ public:
   void tap(float x, float y, double hold = 0.05) {
     game.script(fmt::format("0 pointer_down {0} {1}\n{2} pointer_up {0} {1}\n", x, y, hold));
     game.run(hold + 0.05);
@@ -98,5 +99,6 @@ class PuzzleRun : public ::testing::Test {
            comp<hf::TouchJoystick>("PlayerRig/Hud/Controls/Joystick").enabled();
   }
 
+ protected:
   hf::testing::Harness game;
 };

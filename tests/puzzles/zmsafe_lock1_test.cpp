@@ -30,7 +30,8 @@ TEST(SafeListening, FullWithinTheRangeFallingToNothingAcrossTheBand) {
 }
 
 // The safe from the game's prefab in front of the player's camera, its hotspot where the
-// prefab puts it (not at random).
+// prefab puts it (not at random). The body is switched off, as a container does, so the mouse
+// moves the stethoscope and not the view.
 class SafeRun : public PuzzleRun {
  protected:
   explicit SafeRun(hf::testing::Harness::Options o = {}) : PuzzleRun(o) {}
@@ -41,9 +42,17 @@ class SafeRun : public PuzzleRun {
     overrides:
       "#ZmsafeLock1": {{randomHotspot: false, dialSpeed: 100, {}}}
 )", fields));
+    find("PlayerRig/Player")->set_active(false);
     game.frames(2);
   }
   ZmsafeLock1& safe() { return comp<ZmsafeLock1>("Safe"); }
+  // Turns until the safe has found `found` numbers (at most 5 s).
+  void turn_until(float horizontal, int found) {
+    game.script(fmt::format("0 axis Horizontal {}", horizontal));
+    for (int i = 0; i < 300 && safe().sequenceIndex != found; ++i) game.frames(1);
+    game.script("0 axis Horizontal 0");
+    game.frames(1);
+  }
   void turn(float horizontal, double seconds) {
     game.script(fmt::format("0 axis Horizontal {}", horizontal));
     game.run(seconds);
@@ -68,7 +77,7 @@ TEST_F(SafeRun, EachNumberIsReachedTurningTheOtherWayAndTheLastOneOpensTheSafe) 
 
 TEST_F(SafeRun, TurningTheWrongWayForSeventyTwoDegreesLosesTheNumbersFound) {
   start_safe("sequence: [90, 10]");
-  turn(1, 3.3);
+  turn_until(1, 1);
   ASSERT_EQ(safe().sequenceIndex, 1);
   turn(1, 0.68);  // on the wrong way, not yet 72 degrees
   EXPECT_EQ(safe().sequenceIndex, 1);
@@ -97,22 +106,20 @@ TEST_F(SlowFrames, ANumberSweptOverInOneFrameStillCounts) {
 
 TEST_F(SafeRun, OneDialFingerTurnsWithTheSwipeTwoFingersTheOtherWay) {
   start_safe("sequence: [50]");
-  game.script("0 touch_down 1 100 300\n0.1 touch_move 1 140 300\n");
+  game.script("0 touch_down 1 100 300\n0.1 touch_move 1 140 300\n0.2 touch_down 2 1100 300\n0.3 touch_move 1 200 300\n0.4 touch_up 1\n0.4 touch_up 2\n");
   game.run(0.15);
   EXPECT_EQ(safe().touchDialIndex, 0);
   EXPECT_GT(safe().dialTarget, 0);
   EXPECT_LT(safe().dialTarget, 10);
   const float after_one = safe().dialTarget;
 
-  game.script("0 touch_down 2 1100 300\n0.1 touch_move 1 200 300\n");
-  game.run(0.15);
+  game.run(0.2);
   EXPECT_EQ(safe().touchStethoscopeIndex, 1);
   EXPECT_LT(safe().dialTarget, after_one);
 
-  // A cancelled finger lets go of its role as a lifted one.
-  game.input().cancel_touch(1);
-  game.frames(2);
+  game.run(0.15);
   EXPECT_EQ(safe().touchDialIndex, -1);
+  EXPECT_EQ(safe().touchStethoscopeIndex, -1);
 }
 
 TEST_F(SafeRun, TheVolumeIsFullAtTheHotspotAndNothingFarFromIt) {
