@@ -32,12 +32,6 @@ void set_color(hf::Transform* t, hf::Color c) {
 }
 }  // namespace
 
-template <class T>
-void ZmbombLockTest::shuffle(std::vector<T>& v) {
-  for (int i = static_cast<int>(v.size()) - 1; i >= 1; --i)
-    std::swap(v[i], v[hf::engine().random().range(0, i)]);
-}
-
 std::string ZmbombLockTest::display(float t) {
   const int m = static_cast<int>(std::floor(t / 60));
   const int s = static_cast<int>(std::floor(t - m * 60));

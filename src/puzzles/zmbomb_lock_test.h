@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/assets.h"
+#include "engine/core/engine.h"
 #include "engine/gui/gui_skin.h"
 #include "engine/render/shader.h"
 #include "puzzles/lock_links.h"
@@ -73,7 +74,10 @@ class ZmbombLockTest : public LockLinks {
   static std::string display(float seconds);
   // Swaps every element with one before it, from the last down: none keeps its place.
   template <class T>
-  static void shuffle(std::vector<T>& v);
+  static void shuffle(std::vector<T>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 1; --i)
+      std::swap(v[i], v[hf::engine().random().range(0, i)]);
+  }
 
   static void describe(hf::Describe<ZmbombLockTest>& d);
 
