@@ -1,0 +1,3 @@
+#include "puzzles/zminventory.h"
+
+HF_COMPONENT(game::Zminventory, "Zminventory")

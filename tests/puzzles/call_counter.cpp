@@ -1,0 +1,3 @@
+#include "puzzle_run.h"
+
+HF_COMPONENT(CallCounter, "CallCounter")
