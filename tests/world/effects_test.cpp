@@ -312,7 +312,7 @@ objects:
     components:
       - {type: MeshRenderer, shape: quad}
       - {type: BoxCollider, isTrigger: true, size: [2, 2, 2]}
-      - {type: DissolveOnContact, dissolveShader: Dissolve, dissolvePattern: textures/glass_crack.png,
+      - {type: DissolveOnContact, dissolveShader: Dissolve, dissolvePattern: textures/dissolve_noise.png,
          dissolveEmissionColor: [1, 0.4, 0.1], dissolveSpeed: 0.5, checkForTag: true, objectTag: Apparition}
   - name: Ghost
     tag: Apparition
@@ -369,7 +369,7 @@ TEST(Dissolve, OnSceneLoadBurnsItsOwnSurfaceUntilBelowMinusHalf) {
   Harness h({.frame_time = 0.05});
   h.start_text(R"(
 objects:
-  - {name: Wall, components: [{type: MeshRenderer, material: {shader: Dissolve, textures: {_DissolveTex: textures/glass_crack.png}}},
+  - {name: Wall, components: [{type: MeshRenderer, material: {shader: Dissolve, textures: {_DissolveTex: textures/dissolve_noise.png}}},
                               {type: DissolveOnSceneLoad, dissolveSpeed: 1}]}
 )");
   h.run(0.5);
