@@ -1,0 +1,196 @@
+// The player's things where the levels put them, played as a player would: walk up, tap the
+// item, open the bag, take the item in hand and hold it out at the lock. Everything is behind
+// the start, off the way the level's exits are walked.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/maths.h"
+#include "engine/core/transform.h"
+#include "engine/fps/first_person_controller.h"
+#include "engine/fps/first_person_look.h"
+#include "engine/gui/ui_rect.h"
+#include "player/terminal_quest.h"
+#include "support/harness.h"
+#include "world/fade_in_out.h"
+
+namespace {
+
+class PlayerItems : public ::testing::Test {
+ public:
+  hf::testing::Harness game;
+
+  void SetUp() override {
+    game::FadeInOut::alpha = 1;
+    game.prefs().set_int("LengSett", 1);
+    game.prefs().set_int("NewLeng", 2);
+    game.prefs().set_int("CON", 1);
+  }
+  bool shown(const std::string& path) {
+    hf::GameObject* o = game.find(path);
+    return o && o->active_in_hierarchy();
+  }
+  // Starts the level and waits until its opening lets the player walk.
+  void enter(const std::string& level) {
+    game.start(level);
+    game.run(0.5);
+    for (int i = 0; i < 40 * 60 && !free_to_walk(); ++i) game.frames(1);
+    ASSERT_TRUE(free_to_walk()) << level;
+    game.run(0.5);
+  }
+  bool free_to_walk() {
+    hf::GameObject* body = game.find("PlayerRig/Player");
+    return body && body->active_in_hierarchy() &&
+           !body->get_component<hf::FirstPersonController>()->frozen() &&
+           shown("PlayerRig/View/PlayerCamera1");
+  }
+  // Puts the player at (x, z) turned `yaw` degrees from the level's forward, looking level.
+  void stand(float x, float z, float yaw) {
+    hf::Transform& body = game.find("PlayerRig/Player")->transform();
+    body.set_position({x, 0, z});
+    body.set_rotation(hf::Quat(glm::radians(hf::Vec3{0, yaw, 0})));
+    game.frames(3);
+    pitch_to(0);
+  }
+  // Pitches the view to `degrees` (down is positive) with the mouse, as a player would.
+  void pitch_to(float degrees) {
+    auto* look = game.find("PlayerRig/Player")->get_component<hf::FirstPersonLook>();
+    float step = look->pitch() < degrees ? -0.2f : 0.2f;  // mouse up looks up
+    game.script(fmt::format("0 axis Mouse Y {}", step));
+    for (int i = 0; i < 600 && (step < 0 ? look->pitch() < degrees : look->pitch() > degrees); ++i)
+      game.frames(1);
+    game.script("0 axis Mouse Y 0");
+    game.frames(2);
+  }
+  // Turns the player to look straight at `path`, so a click lands on it as the held mouse's
+  // press does: at the centre.
+  void look_at(const std::string& path) {
+    hf::Vec3 eye = game.find("PlayerRig/View/PlayerCamera1")->transform().position();
+    hf::Vec3 to = game.find(path)->transform().position() - eye;
+    game.find("PlayerRig/Player")->transform().set_rotation(hf::Quat(hf::Vec3{0, std::atan2(to.x, to.z), 0}));
+    pitch_to(glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z))));
+  }
+  // Walks up to `path` from (x, z) and taps it.
+  void pick_up(const std::string& path, float x, float z) {
+    stand(x, z, 180);
+    look_at(path);
+    game.click(path);
+    game.frames(3);
+  }
+  // A tap on an on-screen control.
+  void press_widget(const std::string& path) {
+    hf::GameObject* o = game.find(path);
+    ASSERT_TRUE(o && o->active_in_hierarchy()) << path << " is not on screen";
+    hf::Rect r = hf::screen_rect_of(*o);
+    float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
+    // A finger, as on a phone: the mouse is held for looking while the player walks.
+    game.script(fmt::format("0 touch_down 1 {} {}\n0.05 touch_up 1", x, y));
+    game.run(0.1);
+  }
+  // Takes the item of `icon` in hand from the bag, and closes the bag again.
+  void take_in_hand(const std::string& icon) {
+    press_widget("PlayerRig/Hud/Inventory");
+    game.run(0.5);
+    press_widget("PlayerRig/Hud/InventoryPanel/" + icon);
+    game.run(1);
+    press_widget("PlayerRig/Hud/Inventory");
+    game.run(0.5);
+  }
+};
+
+struct Lock {
+  const char* level;
+  const char* item;     // tapped where it lies
+  const char* icon;     // what appears in the bag
+  const char* shut;     // the lock's door, gone once opened
+  const char* opened;   // what stands open then
+};
+
+class LockedCupboards : public PlayerItems, public ::testing::WithParamInterface<Lock> {};
+
+TEST_P(LockedCupboards, OpenForTheItemPickedUpAndHeldOut) {
+  const Lock& c = GetParam();
+  enter(c.level);
+  pick_up(c.item, 1.2, -0.4);  // from the stand behind the start
+  EXPECT_FALSE(shown(c.item)) << c.level;
+  ASSERT_TRUE(game.find(std::string("PlayerRig/Hud/InventoryPanel/") + c.icon)->active_self());
+  stand(-1.2, -0.2, 180);  // before the cupboard: nothing in hand yet
+  EXPECT_TRUE(shown(c.shut));
+  take_in_hand(c.icon);
+  EXPECT_FALSE(game.find(c.shut)) << c.level;
+  EXPECT_TRUE(shown(c.opened)) << c.level;
+}
+
+const Lock locks[] = {
+    {"Level1", "HallKey", "KeyIcon", "HallCupboardShut", "HallCupboardOpen"},
+    {"Level3", "NurseryDisk", "DiskIcon", "NurseryCupboardShut", "NurseryCupboardOpen"},
+    {"Level7", "ShedKey", "KeyIcon", "ShedCupboardShut", "ShedCupboardOpen"},
+    {"Level10", "CellarDisk", "DiskIcon", "CellarCupboardShut", "CellarCupboardOpen"},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, LockedCupboards, ::testing::ValuesIn(locks),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+TEST_F(PlayerItems, TheCellarsDiskMovesTheTerminalQuestOn) {
+  game::TerminalQuest::mainDialog = 0;
+  enter("Level10");
+  pick_up("CellarDisk", 1.2, -0.4);
+  EXPECT_EQ(game::TerminalQuest::mainDialog, 1);
+}
+
+TEST_F(PlayerItems, TheStoreroomDoorSaysItIsStuckAndGivesWayToTheCrowbar) {
+  enter("Level4");
+  pick_up("StoreDoor/Tap", -1, -0.3);
+  EXPECT_TRUE(shown("StoreStuck/ENG"));
+  game.run(5.1);
+  EXPECT_FALSE(shown("StoreStuck"));
+  pick_up("Crowbar", 1.2, -0.6);
+  EXPECT_FALSE(shown("Crowbar"));
+  EXPECT_FALSE(shown("StoreDoor"));
+  EXPECT_TRUE(shown("StoreDoorLom"));
+  stand(-1, -0.3, 180);
+  take_in_hand("LomIcon");
+  EXPECT_FALSE(game.find("StoreDoorLom")) << "the crowbar is at work";
+  EXPECT_FALSE(shown("StoreDoorOpen"));
+  game.run(2.3);
+  EXPECT_TRUE(shown("StoreDoorOpen"));
+  EXPECT_TRUE(shown("StoreForced/ENG"));
+}
+
+TEST_F(PlayerItems, TheBasementCameraWakesTheSpiders) {
+  enter("Level5");
+  pick_up("BasementCamera", 1.2, -0.4);
+  EXPECT_FALSE(shown("BasementCamera"));
+  EXPECT_TRUE(shown("Spiders"));
+  EXPECT_TRUE(shown("BasementButton"));
+  EXPECT_TRUE(shown("HorrorZone"));
+  EXPECT_FALSE(shown("BasementDoorLight"));
+}
+
+TEST_F(PlayerItems, TheLibraryBookLetsRuroIntoTheCornerAndItsLampGoesOut) {
+  enter("Level6");
+  pick_up("LibraryBook", 1.2, -0.4);
+  EXPECT_FALSE(shown("LibraryBook"));
+  EXPECT_FALSE(shown("LibraryCat"));
+  EXPECT_TRUE(shown("LibraryMessage/ENG"));
+  EXPECT_TRUE(shown("MonkeyAwake"));
+  EXPECT_FALSE(shown("MonkeyAsleep"));
+  EXPECT_TRUE(shown("LibraryRuro"));
+  EXPECT_FALSE(shown("ReadingCornerLamp")) << "the corner answered the monster";
+  EXPECT_FALSE(game.find("ReadingCorner"));
+}
+
+TEST_F(PlayerItems, TheCellarKeyOpensTheDoorAndArmsTheDraught) {
+  enter("Level8");
+  pick_up("CellarKey", 1.2, -0.4);
+  EXPECT_FALSE(shown("CellarDoorShut"));
+  EXPECT_TRUE(shown("CellarDoorOpen"));
+  EXPECT_TRUE(shown("CellarPicture"));
+  stand(-1.2, -1.1, 180);
+  EXPECT_TRUE(shown("CellarWhisper"));
+}
+
+}  // namespace
