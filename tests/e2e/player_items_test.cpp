@@ -14,6 +14,10 @@
 #include "engine/fps/first_person_controller.h"
 #include "engine/fps/first_person_look.h"
 #include "engine/gui/ui_rect.h"
+#include "engine/gui/ui_label.h"
+#include "engine/render/blur.h"
+#include "engine/render/night_vision.h"
+#include "player/cine_camera.h"
 #include "player/terminal_quest.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
@@ -192,5 +196,98 @@ TEST_F(PlayerItems, TheCellarKeyOpensTheDoorAndArmsTheDraught) {
   stand(-1.2, -1.1, 180);
   EXPECT_TRUE(shown("CellarWhisper"));
 }
+
+// ---------------------------------------------------------------- running and recording
+
+TEST_F(PlayerItems, TheNurseryMedkitUnlocksRunningAndTheRunLastsTenSeconds) {
+  enter("Level3");
+  EXPECT_FALSE(shown("PlayerRig/Hud/Controls/RUNON"));
+  pick_up("NurseryMedkit", 2.3, -0.4);
+  game.run(1.6);  // the screen darkens, the kit goes, the screen clears
+  EXPECT_FALSE(shown("NurseryMedkit"));
+  EXPECT_TRUE(shown("PlayerRig/Hud/Controls/RUNON"));
+  EXPECT_FALSE(shown("PlayerRig/Hud/Controls/RUNOFF"));
+  EXPECT_EQ(game.prefs().get_int("RUN"), 1);
+  // Running on the spot against the stand: the budget lasts ten seconds, then a blur.
+  stand(2.3, -0.6, 0);
+  auto* legs = game.find("PlayerRig/Player")->get_component<hf::FirstPersonController>();
+  auto* blur = game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::Blur>();
+  game.script("0 key_down left shift\n0 key_down s");
+  game.run(9.8);
+  EXPECT_TRUE(legs->running());
+  game.run(0.3);
+  EXPECT_FALSE(legs->running());
+  EXPECT_TRUE(blur->enabled());
+  game.run(1);
+  EXPECT_FALSE(blur->enabled());
+  EXPECT_FALSE(legs->running()) << "two seconds of breath are needed to run again";
+  game.script("0 key_up s\n0 key_up left shift");
+}
+
+TEST_F(PlayerItems, ANewGamesCamcorderRecordsOnItsFirstBatteryFromTheRecordButton) {
+  game.prefs().set_int("BatteryCount", 3);  // an earlier game's, wiped by the new one
+  game.prefs().set_float("Time", 500);
+  enter("Level1");
+  game::CineCamera* camera = game::CineCamera::Instance();
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->BatteryCount(), 1);
+  EXPECT_EQ(camera->recorded_time(), 0);
+  press_widget("PlayerRig/Hud/CameraButton");
+  game.run(2.1);
+  ASSERT_TRUE(camera->recording());
+  EXPECT_TRUE(game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::NightVision>()->enabled());
+  game.run(5);
+  EXPECT_EQ(game.find("PlayerRig/Hud/Camcorder/Timer")->get_component<hf::UILabel>()->text, "00:00:05");
+  EXPECT_TRUE(shown("PlayerRig/Hud/Camcorder/Battery"));
+}
+
+TEST_F(PlayerItems, BatteriesAndRecordedTimeCarryOverALevelEnd) {
+  enter("Level2");
+  game::CineCamera* camera = game::CineCamera::Instance();
+  int before = camera->BatteryCount();
+  pick_up("ArchiveBattery", 0, -0.4);
+  EXPECT_FALSE(game.find("ArchiveBattery"));
+  EXPECT_EQ(camera->BatteryCount(), before + 1);
+  press_widget("PlayerRig/Hud/CameraButton");
+  game.run(5);
+  press_widget("PlayerRig/Hud/CameraButton");
+  float time = camera->recorded_time();
+  float charge = camera->batteries().front().Energy;
+  EXPECT_NEAR(time, 3, 0.2);
+  stand(0, 0, 0);
+  game.script("0 key_down w");
+  ASSERT_TRUE(game.run_until_scene("Level3", 15));
+  game.script("0 key_up w");
+  game.frames(2);
+  camera = game::CineCamera::Instance();
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->BatteryCount(), before + 1);
+  EXPECT_FLOAT_EQ(camera->recorded_time(), time);
+  EXPECT_FLOAT_EQ(camera->batteries().front().Energy, charge);
+}
+
+struct BatteryPlace {
+  const char* level;
+  const char* battery;
+};
+
+class Batteries : public PlayerItems, public ::testing::WithParamInterface<BatteryPlace> {};
+
+TEST_P(Batteries, LieBehindTheStartForTheCamcorder) {
+  enter(GetParam().level);
+  game::CineCamera* camera = game::CineCamera::Instance();
+  ASSERT_TRUE(camera);
+  int before = camera->BatteryCount();
+  pick_up(GetParam().battery, 0, -0.4);
+  EXPECT_EQ(camera->BatteryCount(), before + 1) << GetParam().level;
+}
+
+const BatteryPlace batteries[] = {
+    {"Level2", "ArchiveBattery"}, {"Level3", "NurseryBattery"}, {"Level5", "BasementBattery"},
+    {"Level7", "ShedBattery"},    {"Level8", "CellarBattery"},  {"Level10", "VaultBattery"},
+    {"Level11", "FinalBattery"},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, Batteries, ::testing::ValuesIn(batteries),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
