@@ -19,6 +19,7 @@
 #include "engine/render/night_vision.h"
 #include "player/cine_camera.h"
 #include "player/terminal_quest.h"
+#include "e2e/walk_up.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
 
@@ -27,6 +28,7 @@ namespace {
 class PlayerItems : public ::testing::Test {
  public:
   hf::testing::Harness game;
+  hf::testing::WalkUp walk{game};
 
   void SetUp() override {
     game::FadeInOut::alpha = 1;
@@ -52,49 +54,9 @@ class PlayerItems : public ::testing::Test {
            !body->get_component<hf::FirstPersonController>()->frozen() &&
            shown("PlayerRig/View/PlayerCamera1");
   }
-  // Puts the player at (x, z) turned `yaw` degrees from the level's forward, looking level.
-  void stand(float x, float z, float yaw) {
-    hf::Transform& body = game.find("PlayerRig/Player")->transform();
-    body.set_position({x, 0, z});
-    body.set_rotation(hf::Quat(glm::radians(hf::Vec3{0, yaw, 0})));
-    game.frames(3);
-    pitch_to(0);
-  }
-  // Pitches the view to `degrees` (down is positive) with the mouse, as a player would.
-  void pitch_to(float degrees) {
-    auto* look = game.find("PlayerRig/Player")->get_component<hf::FirstPersonLook>();
-    float step = look->pitch() < degrees ? -0.2f : 0.2f;  // mouse up looks up
-    game.script(fmt::format("0 axis Mouse Y {}", step));
-    for (int i = 0; i < 600 && (step < 0 ? look->pitch() < degrees : look->pitch() > degrees); ++i)
-      game.frames(1);
-    game.script("0 axis Mouse Y 0");
-    game.frames(2);
-  }
-  // Turns the player to look straight at `path`, so a click lands on it as the held mouse's
-  // press does: at the centre.
-  void look_at(const std::string& path) {
-    hf::Vec3 eye = game.find("PlayerRig/View/PlayerCamera1")->transform().position();
-    hf::Vec3 to = game.find(path)->transform().position() - eye;
-    game.find("PlayerRig/Player")->transform().set_rotation(hf::Quat(hf::Vec3{0, std::atan2(to.x, to.z), 0}));
-    pitch_to(glm::degrees(std::atan2(-to.y, std::hypot(to.x, to.z))));
-  }
-  // Walks up to `path` from (x, z) and taps it.
-  void pick_up(const std::string& path, float x, float z) {
-    stand(x, z, 180);
-    look_at(path);
-    game.click(path);
-    game.frames(3);
-  }
-  // A tap on an on-screen control.
-  void press_widget(const std::string& path) {
-    hf::GameObject* o = game.find(path);
-    ASSERT_TRUE(o && o->active_in_hierarchy()) << path << " is not on screen";
-    hf::Rect r = hf::screen_rect_of(*o);
-    float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
-    // A finger, as on a phone: the mouse is held for looking while the player walks.
-    game.script(fmt::format("0 touch_down 1 {} {}\n0.05 touch_up 1", x, y));
-    game.run(0.1);
-  }
+  void stand(float x, float z, float yaw) { walk.stand(x, z, yaw); }
+  void pick_up(const std::string& path, float x, float z) { walk.pick_up(path, x, z); }
+  void press_widget(const std::string& path) { walk.tap_widget(path); }
   // Takes the item of `icon` in hand from the bag, and closes the bag again.
   void take_in_hand(const std::string& icon) {
     press_widget("PlayerRig/Hud/Inventory");
