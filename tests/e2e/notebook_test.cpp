@@ -206,4 +206,63 @@ TEST_F(Notebook, NotesPickedUpInTwoLevelsAreListedInTheInvestigation) {
     EXPECT_EQ(shown(kPage + fmt::format("Rasledovanie/Page3/Entry{}", n)), n >= 5) << "note " << n;
 }
 
+// ---------------------------------------------------------------- what the levels hand out
+
+TEST_F(Notebook, LevelOnesOpeningLinesFollowOneAnotherAndItsTaskComesAfterTwoSeconds) {
+  game.start("Level1");
+  game.run(1);
+  EXPECT_TRUE(shown("OpeningLines/Text0/ENG"));
+  EXPECT_FALSE(shown("OpeningLines/Task"));
+  game.run(1.6);
+  EXPECT_TRUE(shown("OpeningLines/Task/ENG"));
+  EXPECT_TRUE(game.find(kPage + "Zametki/Task/ENG/Page")->active_self());
+  EXPECT_FALSE(game.find("FirstTask"));
+  game.run(2.5);  // 5.1 s
+  EXPECT_TRUE(shown("OpeningLines/Text1"));
+  EXPECT_FALSE(shown("OpeningLines/Text0"));
+  game.run(19);  // past 23.5 s
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(shown(fmt::format("OpeningLines/Text{}", i)));
+}
+
+TEST_F(Notebook, EveryNumberedNoteIsFoundWhereItLiesAndItsPageAdded) {
+  struct Place {
+    const char* level;
+    int note;
+    float x, z;
+  };
+  hf::testing::WalkUp walk(game);
+  for (const Place& p : {Place{"Level1", 1, 0, -0.5f}, Place{"Level1", 2, 2.4f, -0.5f}, Place{"Level2", 3, 1.2f, -0.5f},
+                         Place{"Level2", 4, -1.2f, -0.5f}, Place{"Level4", 5, 0.2f, -0.6f}, Place{"Level5", 6, -1.2f, -0.5f}}) {
+    enter(p.level);
+    std::string note = fmt::format("Note{}", p.note);
+    walk.pick_up(note, p.x, p.z);
+    EXPECT_FALSE(shown(note)) << p.level;
+    EXPECT_EQ(game.prefs().get_int(fmt::format("ZapR{}", p.note)), 1) << p.level;
+    EXPECT_TRUE(game.find(kPage + "Zametki/" + note + "/ENG/Page")->active_self()) << p.level;
+    EXPECT_TRUE(game.find(kPage + "Zametki/" + note + "/RU/Page")->active_self()) << "both copies";
+  }
+}
+
+TEST_F(Notebook, TheArchivesPinnedNoteIsReadWhereItHangs) {
+  hf::testing::WalkUp walk(game);
+  enter("Level2");
+  walk.pick_up("PinnedNote", 0.5f, -0.7f);
+  EXPECT_TRUE(shown("PinnedNoteText/ENG"));
+  EXPECT_FALSE(shown("PinnedNoteText/RU"));
+  game.click("PinnedNoteText");
+  game.frames(3);
+  EXPECT_FALSE(shown("PinnedNoteText/ENG"));
+}
+
+TEST_F(Notebook, TheCellarsBookGoesIntoTheNotebookAndThePlankFalls) {
+  hf::testing::WalkUp walk(game);
+  enter("Level8");
+  walk.pick_up("CellarBook", 2.4f, -0.5f);
+  EXPECT_FALSE(shown("CellarBook"));
+  EXPECT_FALSE(shown("CellarPlank"));
+  open();
+  press(kPage + "Menu/Notes");
+  EXPECT_TRUE(shown(kPage + "Zametki/Book/ENG/Page"));
+}
+
 }  // namespace
