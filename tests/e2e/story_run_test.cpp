@@ -222,7 +222,8 @@ TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
 }
 
 TEST_F(Levels, EveryLevelSpeaksTheChosenLanguageWithItsMenuOpen) {
-  const std::set<std::string> controls = {"II", "REC", "USE", "RUN"};  // the on-screen buttons
+  // The on-screen buttons, and the record button's caption.
+  const std::set<std::string> controls = {"II", "REC", "USE", "RUN", "Start record"};
   auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
                             "Level8", "Level10", "Level11"}) {
@@ -328,33 +329,33 @@ TEST_F(Levels, AfterTheCoffinClosesContinueResumesAtTheLastCheckpoint) {
   }
 }
 
-// ---------------------------------------------------------------- the pause menu
+// ---------------------------------------------------------------- the notebook, the pause screen
 
-TEST_F(Levels, ThePauseMenuHoldsThePlayerAndResumes) {
+TEST_F(Levels, TheNotebookHoldsThePlayerAndResumes) {
   returning_player();
   game.start("Level3");
   game.run(0.5);
   game.key_tap("escape");
   game.frames(3);
-  ASSERT_TRUE(shown("Pause/Panel/MainMenu/Caption/ENG"));
-  EXPECT_FALSE(shown("Pause/Panel/MainMenu/Caption/RU"));
+  ASSERT_TRUE(shown("Notebook/Panel/Page/Menu/MainMenu/Caption/ENG"));
+  EXPECT_FALSE(shown("Notebook/Panel/Page/Menu/MainMenu/Caption/RU"));
   auto* legs = game.find("PlayerRig/Player")->get_component<hf::FirstPersonController>();
   EXPECT_TRUE(legs->frozen());
-  press_widget("Pause/Panel/Resume");
-  EXPECT_FALSE(shown("Pause/Panel"));
+  press_widget("Notebook/Panel/Page/Menu/Resume");
+  EXPECT_FALSE(shown("Notebook/Panel"));
   EXPECT_FALSE(legs->frozen());
   // The back key opens and closes it.
   game.key_tap("escape");
   game.frames(3);
-  EXPECT_TRUE(shown("Pause/Panel"));
+  EXPECT_TRUE(shown("Notebook/Panel"));
   EXPECT_TRUE(legs->frozen());
   game.key_tap("escape");
   game.frames(3);
-  EXPECT_FALSE(shown("Pause/Panel"));
+  EXPECT_FALSE(shown("Notebook/Panel"));
   EXPECT_FALSE(legs->frozen());
   // The on-screen pause button opens it too.
   press_widget("PlayerRig/Hud/Pause");
-  EXPECT_TRUE(shown("Pause/Panel"));
+  EXPECT_TRUE(shown("Notebook/Panel"));
 }
 
 TEST_F(Levels, TheBackKeyWaitsWhileACutSceneHoldsThePlayer) {
@@ -364,15 +365,15 @@ TEST_F(Levels, TheBackKeyWaitsWhileACutSceneHoldsThePlayer) {
     game.run(2);
     game.key_tap("escape");
     game.frames(3);
-    EXPECT_FALSE(shown("Pause/Panel")) << scene << " during its opening";
+    EXPECT_FALSE(shown("Notebook/Panel")) << scene << " during its opening";
     game.run(opening_of(scene) - 2);
     game.key_tap("escape");
     game.frames(3);
-    EXPECT_TRUE(shown("Pause/Panel")) << scene << " after its opening";
+    EXPECT_TRUE(shown("Notebook/Panel")) << scene << " after its opening";
   }
 }
 
-TEST_F(Levels, ThePauseMenuLeavesForTheMenuAndForgetsTheLevelsNotes) {
+TEST_F(Levels, TheNotebookLeavesForTheMenuAndForgetsTheLevelsNotes) {
   struct Case {
     const char* level;
     const char* menu;  // the scene the exit loads
@@ -388,7 +389,7 @@ TEST_F(Levels, ThePauseMenuLeavesForTheMenuAndForgetsTheLevelsNotes) {
     game.key_tap("escape");
     game.frames(3);
     double asked = game.now() + 0.05;  // the let-go
-    press_widget("Pause/Panel/MainMenu");
+    press_widget("Notebook/Panel/Page/Menu/MainMenu");
     ASSERT_TRUE(game.run_until_scene(c.menu, c.wait + 0.5)) << c.level;
     EXPECT_NEAR(game.now() - asked, c.wait, 0.1) << c.level;
     for (int n = 1; n <= 6; ++n) {
