@@ -111,6 +111,10 @@ class Input {
   const std::vector<Touch>& finger_touches() const { return fingers_; }
   bool mouse_acts_as_touch() const { return mouse_acts_as_touch_; }
 
+  // True from a real finger coming down until the next key, mouse button, wheel notch or
+  // mouse movement: whether the player plays by touch (on-screen controls show for touch).
+  bool touch_in_use() const { return touch_in_use_; }
+
   int screen_width() const { return screen_width_; }
   int screen_height() const { return screen_height_; }
 
@@ -145,6 +149,7 @@ class Input {
   int screen_width_ = 1280;
   int screen_height_ = 720;
   bool mouse_acts_as_touch_ = true;
+  bool touch_in_use_ = false;
   mutable std::set<std::string, std::less<>> reported_names_;
 };
 
