@@ -11,6 +11,7 @@
 #include "engine/gui/ui_raycast.h"
 #include "engine/gui/ui_rect.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_mesh.h"
 #include "settings/on_screen_controls.h"
 #include "support/harness.h"
 
@@ -94,6 +95,60 @@ TEST_F(OnScreenControlsTest, HiddenWhileACutSceneHoldsThePlayerAndTheStickLetsGo
   game.find("PlayerRig/View/PlayerCamera2")->get_component<hf::Camera>()->set_enabled(false);
   game.frames(1);
   EXPECT_TRUE(all_hidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The option on the desktop page of the main menu's options screen, in both languages.
+TEST(OnScreenControlsOption, TheOptionsScreensDesktopPageStepsItAndStoresItAtOnce) {
+  struct Case {
+    int language;
+    const char* after_first_press;
+  } cases[] = {{2, "On-screen controls: always"}, {1, "Экранные кнопки: всегда"}};
+  for (const Case& c : cases) {
+    hf::testing::Harness game;
+    game.prefs().set_int("NewLeng", c.language);
+    game.prefs().set_int("LengSett", 1);
+    game.start("MainMenu");
+    game.run(0.5);
+    game.click(c.language == 2 ? "CAM1/Menu/Options/ENG" : "CAM1/Menu/Options/RU");
+    game.run(1.5);
+    game.click("CAM2/OptionsView/More");
+    game.run(0.3);
+    auto page_open = [&] { return game.find("CAM2/OptionsView/Desktop")->active_in_hierarchy(); };
+    ASSERT_TRUE(page_open());
+    const std::string row = "CAM2/OptionsView/Desktop/OnScreenControls";
+    auto text = [&] { return game.find(row)->get_component<hf::TextMesh>()->text; };
+    EXPECT_EQ(game.prefs().get_int("OnScreenControls"), 0);
+    game.click(row);
+    game.run(0.3);
+    EXPECT_EQ(text(), c.after_first_press);
+    EXPECT_EQ(game.prefs().get_int("OnScreenControls"), 1);
+    for (int expected : {2, 0}) {
+      game.click(row);
+      game.run(0.3);
+      EXPECT_EQ(game.prefs().get_int("OnScreenControls"), expected);
+    }
+    game.click("CAM2/OptionsView/Desktop/Back");
+    game.run(0.3);
+    EXPECT_FALSE(page_open());
+  }
+}
+
+// The on-screen buttons' labels come in the stored language.
+TEST(OnScreenControlsOption, TheButtonsLabelsAreInTheStoredLanguage) {
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", 1);
+  game.prefs().set_int("OnScreenControls", 1);
+  game.start("Sandbox");
+  game.frames(2);
+  for (const char* control : {"CameraButton", "Controls/Action", "Controls/RUNOFF"}) {
+    std::string path = std::string("PlayerRig/Hud/") + control;
+    EXPECT_TRUE(game.find(path + "/RU")->active_in_hierarchy()) << control;
+    EXPECT_FALSE(game.find(path + "/ENG")->active_in_hierarchy()) << control;
+  }
 }
 
 }  // namespace
