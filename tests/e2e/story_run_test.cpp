@@ -231,7 +231,7 @@ TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
 }
 
 TEST_F(Levels, EveryLevelSpeaksTheChosenLanguageWithItsMenuOpen) {
-  const std::set<std::string> controls = {"II", "REC", "USE", "RUN"};  // the on-screen buttons
+  const std::set<std::string> controls = {"II", ""};  // the pause sign, and a blank use prompt
   auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
                             "Level8", "Level10", "Level11"}) {

@@ -18,6 +18,7 @@ constexpr ButtonSources buttons[] = {
     {"Fire2", 1, key_none},
     {"Fire3", 2, key_none},
     {"Jump", -1, key_space},
+    {"Use", -1, KeyCode{'e'}},
 };
 
 const ButtonSources* find_button(std::string_view name) {
@@ -193,6 +194,11 @@ float Input::axis(std::string_view name) const {
 }
 
 bool Input::is_button(std::string_view name) { return find_button(name) != nullptr; }
+
+KeyCode Input::button_key(std::string_view name) {
+  const ButtonSources* b = find_button(name);
+  return b ? b->key : key_none;
+}
 
 template <class Test>
 bool Input::any_button_source(std::string_view name, Test test) const {

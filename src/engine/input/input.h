@@ -14,7 +14,7 @@
 // the one above, until it is set again.
 //
 // Named buttons: "Fire1" mouse button 0 or left ctrl, "Fire2" mouse button 1, "Fire3" mouse
-// button 2, "Jump" space. A button goes down when its first source is pressed and up when
+// button 2, "Jump" space, "Use" e (acts on what the view looks at: see pointer_picking.h). A button goes down when its first source is pressed and up when
 // its last source is released.
 //
 // Touches are ordered by the time they began, so a touch keeps its index while the touches
@@ -96,6 +96,8 @@ class Input {
   bool button_held(std::string_view name) const;
   bool button_up(std::string_view name) const;
   static bool is_button(std::string_view name);
+  // The key a named button answers to; key_none for one without a key or an unknown name.
+  static KeyCode button_key(std::string_view name);
 
   Vec2 pointer_position() const { return pointer_; }
   Vec2 pointer_delta() const { return pointer_ - pointer_at_frame_start_; }
