@@ -4,6 +4,7 @@
 // rotation and lossy scale). Without a rigid body above it, it is static level geometry or a
 // trigger volume; under a rigid body it moves with that body.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,6 +23,9 @@ class Collider : public Component {
   Collider();
 
   bool is_trigger() const { return trigger_; }
+  // What it is made of, for the sounds of walking on it ("wood", "stone", "earth", "metal");
+  // empty says nothing.
+  std::string surface;
   void set_trigger(bool trigger);
   // The nearest enabled rigid body on this object or above it; none for a character controller.
   virtual Rigidbody* attached_rigidbody() const;
@@ -51,6 +55,7 @@ class Collider : public Component {
   template <class T>
   static void describe_collider(Describe<T>& d) {
     d.field("isTrigger", &Collider::trigger_);
+    d.field("surface", &Collider::surface);
   }
 
  private:
