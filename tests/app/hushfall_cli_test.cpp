@@ -255,3 +255,16 @@ TEST(HushfallCli, AScreenshotAtATimeNeverReachedFailsTheRun) {
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
   EXPECT_FALSE(std::filesystem::exists(shot));
 }
+
+// With no sound device the libraries' own complaints stay out of sight, told loudly here, and
+// the game says it once in its own words; --verbose lets them through for finding out why.
+TEST(HushfallCli, NoSoundDeviceIsOneLineOfTheGamesOwn) {
+  const std::string no_device = "HUSHFALL_AUDIO=openal ALSOFT_LOGLEVEL=3 ALSOFT_DRIVERS=no-such-driver ";
+  Result quiet = run_command(no_device + std::string(HF_BINARY_DIR) + "/hushfall --headless --content " + HF_TEST_FIXTURES +
+                             "/runtime --seconds 0.1 --prefs " + temp_prefs() + " 2>&1");
+  EXPECT_EQ(quiet.code, 0) << quiet.out;
+  EXPECT_EQ(quiet.out, "audio: no sound device; the game plays silently\n");
+  Result verbose = run_command(no_device + std::string(HF_BINARY_DIR) + "/hushfall --headless --content " + HF_TEST_FIXTURES +
+                               "/runtime --seconds 0.1 --verbose --prefs " + temp_prefs() + " 2>&1");
+  EXPECT_NE(verbose.out.find("AL lib:"), std::string::npos) << verbose.out;
+}

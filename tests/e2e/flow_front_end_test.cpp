@@ -261,14 +261,15 @@ TEST(FrontEndExtras, WalkingUpToTheTestRoomsDoorLeaves) {
   ASSERT_TRUE(game.run_until_scene("Load1", 6));
 }
 
-// The on-screen pause button leaves the test room for the menu by way of its loading screen.
+// The on-screen pause button, tapped, leaves the test room for the menu by way of its loading
+// screen.
 TEST(FrontEndExtras, TheTestRoomsPauseButtonLeavesForTheMenu) {
   hf::testing::Harness game;
   game.start("Level1-Test2");
   game.run(0.5);
   hf::Rect r = hf::screen_rect_of(*game.find("PlayerRig/Hud/Pause"));
   float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
-  game.script(fmt::format("0 pointer_down {} {}\n0.05 pointer_up {} {}", x, y, x, y));
+  game.script(fmt::format("0 touch_down 5 {} {}\n0.05 touch_up 5", x, y));
   ASSERT_TRUE(game.run_until_scene("LoadMenu", 2.5));
   ASSERT_TRUE(game.run_until_scene("MainMenu", 1.5));
 }

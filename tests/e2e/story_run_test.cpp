@@ -72,6 +72,15 @@ struct Game {
     game.script(fmt::format("0 pointer_down {} {}\n0.05 pointer_up {} {}", x, y, x, y));
     game.run(0.1);
   }
+  // The on-screen controls show for touch alone: a finger taps them.
+  void tap_widget(const std::string& path) {
+    hf::GameObject* o = game.find(path);
+    ASSERT_TRUE(o && o->active_in_hierarchy()) << path << " is not in the scene";
+    hf::Rect r = hf::screen_rect_of(*o);
+    float x = r.x + r.width / 2, y = static_cast<float>(game.input().screen_height()) - (r.y + r.height / 2);
+    game.script(fmt::format("0 touch_down 5 {} {}\n0.05 touch_up 5", x, y));
+    game.run(0.1);
+  }
   void kill_player() {
     hf::GameObject* body = game.find("PlayerRig/Player");
     ASSERT_TRUE(body && body->active_in_hierarchy()) << "no live player in " << game.scene();
@@ -222,8 +231,8 @@ TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
 }
 
 TEST_F(Levels, EveryLevelSpeaksTheChosenLanguageWithItsMenuOpen) {
-  // The on-screen buttons, and the record button's caption.
-  const std::set<std::string> controls = {"II", "REC", "USE", "RUN", "Start record"};
+  // The pause sign, a blank use prompt, and the record button's caption.
+  const std::set<std::string> controls = {"II", "", "REC", "Start record"};
   auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
                             "Level8", "Level10", "Level11"}) {
@@ -353,8 +362,8 @@ TEST_F(Levels, TheNotebookHoldsThePlayerAndResumes) {
   game.frames(3);
   EXPECT_FALSE(shown("Notebook/Panel"));
   EXPECT_FALSE(legs->frozen());
-  // The on-screen pause button opens it too.
-  press_widget("PlayerRig/Hud/Pause");
+  // The on-screen pause button opens it too, for a finger.
+  tap_widget("PlayerRig/Hud/Pause");
   EXPECT_TRUE(shown("Notebook/Panel"));
 }
 

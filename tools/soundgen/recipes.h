@@ -34,6 +34,10 @@ Take raven_caw();
 Take wing_flaps();
 // The player's own noises.
 Take footstep(int variant);
+Take footstep_wood(int variant);
+Take footstep_earth(int variant);
+Take footstep_metal(int variant);
+Take landing_thud();
 Take pickup();
 Take page_turn();
 // Places.

@@ -22,6 +22,57 @@ Take footstep(int variant) {
   return {reverb(s, 0.3, 0.5, 0.2), {}};
 }
 
+// Steps on other floors: a hollow board that knocks, soft earth that crunches, a metal
+// plate that rings.
+Take footstep_wood(int variant) {
+  Noise n(720 + variant);
+  double knock_hz = n.between(170, 210);
+  Signal hit = render(0.3, [&](double t) { return n.white() * attack_decay(t, 0.0005, 0.004); });
+  Signal s = resonate(hit, {{knock_hz, 9, 1}, {knock_hz * 2.3, 14, 0.5}, {knock_hz * 3.9, 22, 0.25}});
+  Biquad creak;
+  creak.bandpass(n.between(900, 1300), 4);
+  Signal board = render(0.3, [&](double t) { return 0.15 * creak(n.white()) * attack_decay(t - 0.05, 0.03, 0.08); });
+  mix_into(s, board, 0, 1);
+  return {reverb(s, 0.35, 0.5, 0.2), {}};
+}
+
+Take footstep_earth(int variant) {
+  Noise n(730 + variant);
+  Biquad thud, crunch;
+  thud.lowpass(n.between(140, 180), 0.7);
+  crunch.bandpass(n.between(1800, 2600), 0.9);
+  Smooth grains(0.003);
+  Signal s = render(0.35, [&](double t) {
+    double grit = grains(n.uniform() < 0.02 ? n.between(0.5, 1.5) : 0);
+    return 1.6 * thud(n.brown()) * attack_decay(t, 0.004, 0.05) +
+           0.5 * crunch(n.white()) * grit * attack_decay(t - 0.01, 0.01, 0.09);
+  });
+  return {s, {}};
+}
+
+Take footstep_metal(int variant) {
+  Noise n(740 + variant);
+  double ring_hz = n.between(420, 520);
+  Signal hit = render(0.6, [&](double t) { return n.white() * attack_decay(t, 0.0003, 0.003); });
+  Signal s = resonate(hit, {{ring_hz, 60, 0.8}, {ring_hz * 2.76, 90, 0.5}, {ring_hz * 5.4, 120, 0.3}, {95, 8, 0.6}});
+  return {reverb(s, 0.4, 0.4, 0.25), {}};
+}
+
+// Landing after a fall: both feet and the knees taking it, a heavy low thud.
+Take landing_thud() {
+  Noise n(750);
+  Biquad body, scuff;
+  body.lowpass(120, 0.8);
+  scuff.bandpass(1800, 0.8);
+  Phase p;
+  Signal s = render(0.5, [&](double t) {
+    return 2.0 * body(n.brown()) * attack_decay(t, 0.003, 0.08) +
+           0.9 * sine(p.advance(60 - 20 * t)) * attack_decay(t, 0.002, 0.09) +
+           0.3 * scuff(n.white()) * attack_decay(t - 0.03, 0.01, 0.06);
+  });
+  return {reverb(s, 0.3, 0.5, 0.2), {}};
+}
+
 Take pickup() {
   Noise n(710);
   Biquad cloth;

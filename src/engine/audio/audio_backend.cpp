@@ -23,7 +23,7 @@ std::unique_ptr<AudioBackend> open_audio_backend(bool window) {
   if (!want_openal) return std::make_unique<SilentBackend>();
   std::string error;
   if (auto openal = OpenAlBackend::open(error)) return openal;
-  log_info("audio: {}; the game plays silently", error);
+  log_notice("audio: {}; the game plays silently", error);
   return std::make_unique<SilentBackend>();
 }
 

@@ -33,7 +33,7 @@ AudioMixer::~AudioMixer() { stop_all(); }
 
 VoiceMix AudioMixer::mix_of(const VoiceSettings& s) const {
   VoiceMix m;
-  m.gain = std::clamp(s.gain, 0.0f, 1.0f);
+  m.gain = muted_ ? 0.0f : std::clamp(s.gain, 0.0f, 1.0f);
   m.pitch = std::max(s.pitch, 0.0f);
   m.loop = s.loop;
   m.spatial = s.spatial;

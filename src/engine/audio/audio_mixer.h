@@ -65,8 +65,12 @@ class AudioMixer {
 
   AudioBackend& backend() const { return *backend_; }
 
+  // A muted mixer hands every voice to the backend at no volume (fast-forwarding).
+  void set_muted(bool muted) { muted_ = muted; }
+
  private:
   VoiceMix mix_of(const VoiceSettings& s) const;
+  bool muted_ = false;
 
   std::unique_ptr<AudioBackend> backend_;
   std::map<VoiceId, Voice> voices_;

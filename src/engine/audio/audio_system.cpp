@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/fast_forward.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 
@@ -43,6 +44,7 @@ void AudioSystem::begin_frame() { mixer_.advance(Engine::current().time().frame_
 void AudioSystem::end_frame() {
   double frame_time = Engine::current().time().frame_delta;
   follow_listener(frame_time);
+  mixer_.set_muted(FastForward::active());
   std::erase_if(sources_, [&](const Ref<AudioSource>& s) {
     return !s || !s->follow(mixer_, frame_time);
   });

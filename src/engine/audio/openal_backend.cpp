@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/log.h"
 
@@ -11,19 +15,47 @@ namespace hf {
 namespace {
 // Our world is left-handed (+Z forward); OpenAL's is right-handed (-Z forward).
 Vec3 to_al(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+// OpenAL Soft and the sound servers it tries (ALSA, JACK, PulseAudio) print their own lines
+// on stderr when no device answers; the game says it once in its own words instead. They stay
+// visible with --verbose, for finding out why.
+class LibraryLinesMuted {
+ public:
+  LibraryLinesMuted() {
+    if (log_verbose()) return;
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~LibraryLinesMuted() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  LibraryLinesMuted(const LibraryLinesMuted&) = delete;
+  LibraryLinesMuted& operator=(const LibraryLinesMuted&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open(std::string& error) {
+  LibraryLinesMuted quiet;
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    error = "no sound device could be opened";
+    error = "no sound device";
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
-    error = "the sound device refused a context";
+    error = "the sound device refused to play";
     return nullptr;
   }
   // The mixer has already applied distance and Doppler to every voice.

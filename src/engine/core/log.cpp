@@ -25,6 +25,7 @@ LogSink& current_sink() {
 void set_log_sink(LogSink sink) { current_sink() = std::move(sink); }
 void reset_log_sink() { current_sink() = print_line; }
 void set_log_verbose(bool v) { verbose = v; }
+bool log_verbose() { return verbose; }
 
 void log_line(LogLevel level, std::string text) {
   current_sink()(LogLine{level, std::move(text)});

@@ -1,5 +1,7 @@
 #pragma once
-// Three-level log. Components log the texts their designers expect; tests capture the lines.
+// A log of infos, warnings and errors, and notices: a line meant for the player, printed
+// always and without a prefix. Components log the texts their designers expect; tests capture
+// the lines.
 #include <fmt/format.h>
 #include <functional>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace hf {
 
-enum class LogLevel { info, warning, error };
+enum class LogLevel { info, warning, error, notice };
 
 struct LogLine {
   LogLevel level;
@@ -21,6 +23,7 @@ using LogSink = std::function<void(const LogLine&)>;
 void set_log_sink(LogSink sink);
 void reset_log_sink();
 void set_log_verbose(bool verbose);
+bool log_verbose();
 
 void log_line(LogLevel level, std::string text);
 
@@ -31,6 +34,10 @@ void log_info(fmt::format_string<A...> f, A&&... a) {
 template <class... A>
 void log_warning(fmt::format_string<A...> f, A&&... a) {
   log_line(LogLevel::warning, fmt::format(f, std::forward<A>(a)...));
+}
+template <class... A>
+void log_notice(fmt::format_string<A...> f, A&&... a) {
+  log_line(LogLevel::notice, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void log_error(fmt::format_string<A...> f, A&&... a) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/gui/ui_group.h"
 #include "engine/input/input.h"
 #include "engine/render/draw2d.h"
 
@@ -16,6 +17,11 @@ void TouchJoystick::release() {
 void TouchJoystick::on_disable() { release(); }
 
 void TouchJoystick::on_frame() {
+  // A stick the player cannot see does not steer (a cut-scene, or on-screen controls off).
+  if (hidden_by_group(object())) {
+    release();
+    return;
+  }
   const Input& in = input();
   float w = float(in.screen_width()), h = float(in.screen_height());
   Rect pixels{area.x * w, area.y * h, area.width * w, area.height * h};

@@ -4,7 +4,8 @@
 // deflection at `radius` (a fraction of the screen height); a finger that comes down on an
 // on-screen button is the button's. The stick answers only while this component is enabled on
 // an active object: scenes switch the stick off by disabling it (it has no collider to switch),
-// and a finger that was steering then steers no more, even once it is switched back on.
+// and a finger that was steering then steers no more, even once it is switched back on. A
+// stick hidden by a UI group lets go in the same way.
 #include <cstdint>
 #include <optional>
 

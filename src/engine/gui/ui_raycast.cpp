@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/ui_group.h"
 
 namespace hf {
 
@@ -32,7 +33,7 @@ std::vector<UIWidget*> widgets_in_draw_order() {
   for (size_t i = 0; i < canvases.size(); ++i) rank.emplace(canvases[i], i);
   std::vector<std::pair<size_t, UIWidget*>> ranked;
   for (UIWidget* w : engine().find_all<UIWidget>()) {
-    if (!w->is_active_and_enabled()) continue;
+    if (!w->is_active_and_enabled() || hidden_by_group(w->object())) continue;
     auto it = rank.find(canvas_of(w->object()));
     if (it != rank.end()) ranked.emplace_back(it->second, w);
   }

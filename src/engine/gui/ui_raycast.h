@@ -12,7 +12,7 @@ struct UIHit {
   GameObject* object = nullptr;
 };
 
-// Every live widget under an active canvas, back to front: canvases by sort order, each
+// Every live widget under an active canvas and no hiding group, back to front: canvases by sort order, each
 // canvas's objects parents before children, a nested canvas on its own.
 std::vector<UIWidget*> widgets_in_draw_order();
 

@@ -18,6 +18,7 @@ constexpr ButtonSources buttons[] = {
     {"Fire2", 1, key_none},
     {"Fire3", 2, key_none},
     {"Jump", -1, key_space},
+    {"Use", -1, KeyCode{'e'}},
 };
 
 const ButtonSources* find_button(std::string_view name) {
@@ -53,6 +54,7 @@ void Input::begin_frame() {
 
 void Input::press_key(KeyCode key) {
   if (key > key_none && key < key_code_limit) keys_[key].press();
+  touch_in_use_ = false;
 }
 
 void Input::release_key(KeyCode key) {
@@ -60,19 +62,24 @@ void Input::release_key(KeyCode key) {
 }
 
 void Input::move_pointer(Vec2 position, Vec2 movement) {
+  if (movement != Vec2{0, 0} || position != pointer_) touch_in_use_ = false;
   pointer_ = position;
   motion_ += movement;
 }
 
 void Input::press_mouse_button(int button) {
   if (button >= 0 && button < mouse_button_count) mouse_[button].press();
+  touch_in_use_ = false;
 }
 
 void Input::release_mouse_button(int button) {
   if (button >= 0 && button < mouse_button_count) mouse_[button].release();
 }
 
-void Input::scroll(float notches) { scroll_ += notches; }
+void Input::scroll(float notches) {
+  scroll_ += notches;
+  touch_in_use_ = false;
+}
 
 Touch* Input::live_finger(std::int64_t finger_id) {
   for (Touch& t : fingers_)
@@ -83,6 +90,7 @@ Touch* Input::live_finger(std::int64_t finger_id) {
 void Input::begin_touch(std::int64_t finger_id, Vec2 position) {
   if (live_finger(finger_id)) return move_touch(finger_id, position);
   fingers_.push_back({finger_id, position, {0, 0}, TouchPhase::began});
+  touch_in_use_ = true;
 }
 
 void Input::move_touch(std::int64_t finger_id, Vec2 position) {
@@ -186,6 +194,11 @@ float Input::axis(std::string_view name) const {
 }
 
 bool Input::is_button(std::string_view name) { return find_button(name) != nullptr; }
+
+KeyCode Input::button_key(std::string_view name) {
+  const ButtonSources* b = find_button(name);
+  return b ? b->key : key_none;
+}
 
 template <class Test>
 bool Input::any_button_source(std::string_view name, Test test) const {

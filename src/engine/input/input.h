@@ -14,7 +14,7 @@
 // the one above, until it is set again.
 //
 // Named buttons: "Fire1" mouse button 0 or left ctrl, "Fire2" mouse button 1, "Fire3" mouse
-// button 2, "Jump" space. A button goes down when its first source is pressed and up when
+// button 2, "Jump" space, "Use" e (acts on what the view looks at: see pointer_picking.h). A button goes down when its first source is pressed and up when
 // its last source is released.
 //
 // Touches are ordered by the time they began, so a touch keeps its index while the touches
@@ -96,6 +96,8 @@ class Input {
   bool button_held(std::string_view name) const;
   bool button_up(std::string_view name) const;
   static bool is_button(std::string_view name);
+  // The key a named button answers to; key_none for one without a key or an unknown name.
+  static KeyCode button_key(std::string_view name);
 
   Vec2 pointer_position() const { return pointer_; }
   Vec2 pointer_delta() const { return pointer_ - pointer_at_frame_start_; }
@@ -110,6 +112,10 @@ class Input {
   // The touches of real fingers only, without the mouse standing in for one.
   const std::vector<Touch>& finger_touches() const { return fingers_; }
   bool mouse_acts_as_touch() const { return mouse_acts_as_touch_; }
+
+  // True from a real finger coming down until the next key, mouse button, wheel notch or
+  // mouse movement: whether the player plays by touch (on-screen controls show for touch).
+  bool touch_in_use() const { return touch_in_use_; }
 
   int screen_width() const { return screen_width_; }
   int screen_height() const { return screen_height_; }
@@ -145,6 +151,7 @@ class Input {
   int screen_width_ = 1280;
   int screen_height_ = 720;
   bool mouse_acts_as_touch_ = true;
+  bool touch_in_use_ = false;
   mutable std::set<std::string, std::less<>> reported_names_;
 };
 

@@ -4,6 +4,7 @@
 // rotation and lossy scale). Without a rigid body above it, it is static level geometry or a
 // trigger volume; under a rigid body it moves with that body.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -22,6 +23,9 @@ class Collider : public Component {
   Collider();
 
   bool is_trigger() const { return trigger_; }
+  // What it is made of, for the sounds of walking on it ("wood", "stone", "earth", "metal");
+  // empty says nothing.
+  std::string surface;
   void set_trigger(bool trigger);
   // Ground a character may walk on: floors, stairs, terrain. The navigation bake takes its
   // walkable surfaces from the colliders marked so (`walkable: true` in scene files); the
@@ -56,6 +60,7 @@ class Collider : public Component {
   static void describe_collider(Describe<T>& d) {
     d.field("isTrigger", &Collider::trigger_);
     d.field("walkable", &Collider::walkable);
+    d.field("surface", &Collider::surface);
   }
 
  private:

@@ -15,7 +15,7 @@ namespace hf {
 // ---- atlas ----
 
 namespace {
-constexpr int kGutter = 1;  // blank texels around each cell so that filtering never bleeds
+constexpr int kGutter = 4;  // blank texels around each cell so that filtering (two mipmap levels) never bleeds
 }
 
 void GlyphAtlas::grow_to(int height) {

@@ -23,7 +23,11 @@ void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
   float scale = q.render_scale;
   if (limit.x > 0 && limit.y > 0 && window_size.x > 0 && window_size.y > 0)
     scale *= std::min({1.f, float(limit.x) / float(window_size.x), float(limit.y) / float(window_size.y)});
-  glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(window_size) * scale)), glm::ivec2(1));
+  // The frame is always the window's size; below full scale each camera draws its picture
+  // smaller and it is stretched into the frame, but its 3D texts are drawn at the frame's own
+  // resolution, so a menu stays readable on the lowest preset.
+  glm::ivec2 size = glm::max(window_size, glm::ivec2(1));
+  picture_scale_ = std::min(scale, 1.f);
   if (frame_.size() != size || !frame_.valid()) frame_ = RenderTarget(size, true);
 
   SceneContents contents = SceneContents::gather();
@@ -45,7 +49,7 @@ void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
 }
 
 void FrameRenderer::draw_camera(const Camera& camera, const SceneContents& contents) {
-  // The camera's rectangle of the surface, in the frame's (scaled) pixels.
+  // The camera's rectangle of the surface, in the frame's pixels.
   Rect r = camera.pixel_rect();
   Vec2 scale = Vec2(frame_.size()) / glm::max(Vec2(float(Screen::width()), float(Screen::height())), Vec2(1));
   glm::ivec4 viewport{int(std::round(r.x * scale.x)), int(std::round(r.y * scale.y)),
@@ -55,27 +59,47 @@ void FrameRenderer::draw_camera(const Camera& camera, const SceneContents& conte
   const QualityLevel& quality = Quality::current();
 
   auto effects = ImageEffect::enabled_on(camera.object());
-  if (effects.empty()) {
+  bool reduced = picture_scale_ < 1;
+  if (effects.empty() && !reduced) {
     frame_.bind();
     scene_.draw(camera, viewport, contents, settings, quality);
     return;
   }
-  // With effects the camera draws on its own, so they touch only its picture.
-  const RenderTarget& own = camera_target({viewport.z, viewport.w});
+  // With effects the camera draws on its own, so they touch only its picture; at a reduced
+  // scale it draws smaller and leaves its texts for the frame's resolution.
+  glm::ivec2 own_size = reduced ? glm::max(glm::ivec2(glm::round(Vec2(viewport.z, viewport.w) * picture_scale_)),
+                                           glm::ivec2(1))
+                                : glm::ivec2(viewport.z, viewport.w);
+  const RenderTarget& own = camera_target(own_size);
   if (camera.clear == CameraClear::depth || camera.clear == CameraClear::nothing) {
     // It draws over what the cameras below drew: start from that.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, own.framebuffer());
     glBlitFramebuffer(viewport.x, viewport.y, viewport.x + viewport.z, viewport.y + viewport.w, 0, 0,
-                      viewport.z, viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                      own_size.x, own_size.y, GL_COLOR_BUFFER_BIT, reduced ? GL_LINEAR : GL_NEAREST);
   }
   own.bind();
-  scene_.draw(camera, {0, 0, viewport.z, viewport.w}, contents, settings, quality);
-  const RenderTarget& result = post_.run(
-      own, effects,
-      {float(now()), quality.effect_quality, camera.near_clip, std::max(camera.far_clip, camera.near_clip + 0.001f)});
+  SceneContents without_texts;
+  if (reduced) {
+    without_texts = contents;
+    without_texts.texts.clear();
+  }
+  scene_.draw(camera, {0, 0, own_size.x, own_size.y}, reduced ? without_texts : contents, settings, quality);
+  const RenderTarget& result =
+      effects.empty() ? own
+                      : post_.run(own, effects,
+                                  {float(now()), quality.effect_quality, camera.near_clip,
+                                   std::max(camera.far_clip, camera.near_clip + 0.001f)});
   frame_.bind();
   copy(result.color(), viewport);
+  if (!reduced || contents.texts.empty()) return;
+  // The texts hide behind what the small picture shows in front of them.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, own.framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer());
+  glBlitFramebuffer(0, 0, own_size.x, own_size.y, viewport.x, viewport.y, viewport.x + viewport.z,
+                    viewport.y + viewport.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  frame_.bind();
+  scene_.draw_texts(camera, viewport, contents, settings, quality);
 }
 
 const RenderTarget& FrameRenderer::camera_target(glm::ivec2 size) {

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a whole frame with OpenGL: every enabled camera in depth order into the frame (at the
-// quality level's render scale), each camera's image effects over its own picture, then the
-// frame stretched over the window and the screen's 2D list on top.
+// Draws a whole frame with OpenGL: every enabled camera in depth order into the frame (its
+// picture at the quality level's render scale, its 3D texts at the window's resolution), each
+// camera's image effects over its own picture, then the frame over the window and the
+// screen's 2D list on top.
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ class FrameRenderer {
   ScreenPainter painter_;
   RenderTarget frame_;
   std::vector<std::unique_ptr<RenderTarget>> camera_targets_;
+  float picture_scale_ = 1;  // of each camera's picture against the frame
 };
 
 }  // namespace hf

@@ -40,6 +40,7 @@ bool PointerClick::released_over_me() const {
     auto hit = pick(at);
     return hit && &hit->object() == &object();
   };
+  if (auto use = use_release_point()) return over_me(*use);
   if (in.mouse_button_up(0) && over_me(in.pointer_position())) return true;
   for (const Touch& t : in.finger_touches())
     if (t.phase == TouchPhase::ended && over_me(t.position)) return true;
@@ -54,6 +55,8 @@ void PointerClick::on_pointer_up() {
 
 void PointerClick::describe(Describe<PointerClick>& d) {
   d.field("reach", &PointerClick::reach);
+  d.field("prompt", &PointerClick::prompt);
+  d.field("promptRussian", &PointerClick::prompt_russian);
   d.field("onPointerDown", &PointerClick::on_down);
   d.field("onPointerClick", &PointerClick::on_click);
   d.field("onPointerEnter", &PointerClick::on_enter);

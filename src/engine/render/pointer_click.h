@@ -17,6 +17,8 @@
 //       - type: PointerClick
 //         reach: 3
 //         onPointerClick: [{target: Lamp/Glow, call: SetActive, arg: true}]
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/event_list.h"
 #include "engine/core/registry.h"
@@ -26,6 +28,8 @@ namespace hf {
 class PointerClick final : public Component {
  public:
   float reach = 0;  // metres from the main camera; 0 reaches everywhere
+  std::string prompt;
+  std::string prompt_russian;
   EventList<> on_down;
   EventList<> on_click;
   EventList<> on_enter;

@@ -25,6 +25,9 @@ void deliver(GameObject* object, Hook hook, const char* name) {
     if (Component* c = r.get(); c && c->is_active_and_enabled()) run_hook(*c, name, [&] { (c->*hook)(); });
 }
 
+int use_requests = 0;
+std::optional<Vec2> releasing_use_at;
+
 std::vector<Camera*> front_to_back() {
   std::vector<Camera*> cameras = Camera::all_in_depth_order();
   return {cameras.rbegin(), cameras.rend()};
@@ -58,6 +61,19 @@ std::optional<Vec2> screen_point_of(const GameObject& object) {
   return std::nullopt;
 }
 
+Vec2 view_centre() {
+  if (const Camera* eye = Camera::main()) {
+    Rect r = eye->pixel_rect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+  const Input& in = input();
+  return {in.screen_width() / 2.f, in.screen_height() / 2.f};
+}
+
+void use_view_centre() { ++use_requests; }
+
+std::optional<Vec2> use_release_point() { return releasing_use_at; }
+
 void PointerEvents::press(std::int64_t id, Vec2 at) {
   if (screen_takes_press(at)) return;
   auto hit = pick(at);
@@ -89,6 +105,19 @@ void PointerEvents::update(const Input& input) {
   }
   if (input.mouse_button_down(0)) press(Input::mouse_finger_id, at);
   if (input.mouse_button_up(0)) release(Input::mouse_finger_id);
+
+  // The use key, or a use asked for from code, at the centre of the view.
+  bool asked = use_requests > 0;
+  use_requests = 0;
+  bool use_up = input.button_up("Use") || use_up_next_;
+  use_up_next_ = false;
+  if (use_up) {
+    releasing_use_at = view_centre();
+    release(use_pointer_id);
+    releasing_use_at.reset();
+  }
+  if (input.button_down("Use") || asked) press(use_pointer_id, view_centre());
+  if (asked) use_up_next_ = true;
 
   // Real fingers, each its own pointer, so several can press different objects at once.
   for (const Touch& t : input.finger_touches()) {

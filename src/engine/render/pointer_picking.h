@@ -10,6 +10,10 @@
 //   on_pointer_enter / on_pointer_exit  the mouse pointer comes onto or leaves the object
 //   on_pointer_down                     mouse button 0 or a finger goes down on it
 //   on_pointer_up                       that button or finger is let go, wherever it is then
+//
+// The use key (Input's "Use" button, E) is one more pointer: it goes down and up at the
+// centre of the main camera's picture, where the view looks, so it acts exactly as a click
+// there would. use_view_centre() asks for one such click from code (the on-screen USE button).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -40,11 +44,22 @@ std::optional<PointerHit> pick(Vec2 screen_point);
 // it has none). Empty when no camera shows it.
 std::optional<Vec2> screen_point_of(const GameObject& object);
 
+// The centre of the main camera's picture (of the screen when there is none).
+Vec2 view_centre();
+// One click of the use pointer at the next pointer update: down then, up at the one after.
+void use_view_centre();
+// Where the use pointer is let go, while that let-go is delivered; empty otherwise.
+std::optional<Vec2> use_release_point();
+
 // Turns the pointer and the fingers into pointer events, frame by frame.
 class PointerEvents {
  public:
   void update(const Input& input);
-  void reset() { pointers_.clear(); }
+  void reset() {
+    pointers_.clear();
+    use_up_next_ = false;
+  }
+  static constexpr std::int64_t use_pointer_id = -2;
 
  private:
   struct Pointer {
@@ -54,6 +69,7 @@ class PointerEvents {
   void press(std::int64_t id, Vec2 at);
   void release(std::int64_t id);
   std::map<std::int64_t, Pointer> pointers_;
+  bool use_up_next_ = false;  // an asked-for use click lets go at the next update
 };
 
 }  // namespace hf

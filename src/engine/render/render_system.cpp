@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/fast_forward.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/draw2d.h"
@@ -116,7 +117,7 @@ void RenderSystem::after_update() {
 }
 
 void RenderSystem::render() {
-  if (window_) frame_->draw_scene(window_->drawable_size(), picture_limit_);
+  if (window_ && !FastForward::active()) frame_->draw_scene(window_->drawable_size(), picture_limit_);
 }
 
 void RenderSystem::end_frame() {
@@ -129,6 +130,8 @@ void RenderSystem::end_frame() {
     screenshots_.clear();
     return;
   }
+  // Fast-forwarding shows nothing and waits for nothing; screenshots wait for a drawn frame.
+  if (FastForward::active()) return;
   glm::ivec2 size = window_->drawable_size();
   frame_->draw_screen(screen_draw_list(), size);
   inspector_->draw();
@@ -170,6 +173,7 @@ void RenderSystem::pace_frame() {
 void RenderSystem::scene_unloading(Scene&) { pointer_.reset(); }
 
 void RenderSystem::scene_loaded(Scene& scene) {
+  FastForward::stop();  // a skip runs to the end of its scene at most
   RenderSettings::load_for(scene);
   cursor_asked_.reset();  // a new scene starts with play alone deciding the mouse
 }

@@ -45,13 +45,41 @@ SceneContents SceneContents::gather() {
   return s;
 }
 
+SceneRenderer::View SceneRenderer::view_of(const Camera& camera, const SceneContents& scene,
+                                           const RenderSettings& settings, const QualityLevel& quality) const {
+  const Transform& t = camera.transform();
+  return View{&camera,       camera.projection_matrix() * camera.view_matrix(),
+              t.position(),  t.right(),
+              t.up(),        &settings,
+              &quality,      &scene};
+}
+
+void SceneRenderer::draw_texts(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
+                               const RenderSettings& settings, const QualityLevel& quality) {
+  View v = view_of(camera, scene, settings, quality);
+  std::vector<std::pair<float, const TextMesh*>> texts;
+  for (const TextMesh* x : scene.texts)
+    if (camera.sees_layer(x->object().layer()) && !x->text.empty())
+      texts.emplace_back(glm::distance(x->transform().position(), v.position), x);
+  if (texts.empty()) return;
+  std::stable_sort(texts.begin(), texts.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+  glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  for (auto& [distance, text] : texts) draw_text(v, *text);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CCW);
+}
+
 void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
                          const RenderSettings& settings, const QualityLevel& quality) {
-  const Transform& t = camera.transform();
-  View v{&camera,       camera.projection_matrix() * camera.view_matrix(),
-         t.position(),  t.right(),
-         t.up(),        &settings,
-         &quality,      &scene};
+  View v = view_of(camera, scene, settings, quality);
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
   glEnable(GL_SCISSOR_TEST);

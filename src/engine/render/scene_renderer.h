@@ -42,6 +42,10 @@ class SceneRenderer {
   // Draws into the bound framebuffer, inside `viewport` (x, y, width, height in its pixels).
   void draw(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
             const RenderSettings& settings, const QualityLevel& quality);
+  // Only the 3D texts `camera` sees, far to near, tested against the depth already there and
+  // blended over the picture (text kept sharp over a picture drawn at a reduced scale).
+  void draw_texts(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
+                  const RenderSettings& settings, const QualityLevel& quality);
 
  private:
   struct View {
@@ -53,6 +57,8 @@ class SceneRenderer {
     const QualityLevel* quality;
     const SceneContents* scene;
   };
+  View view_of(const Camera& camera, const SceneContents& scene, const RenderSettings& settings,
+               const QualityLevel& quality) const;
   void clear(const View& v, glm::ivec4 viewport);
   void draw_sky(const View& v);
   void draw_surface(const View& v, const MeshRenderer& r);

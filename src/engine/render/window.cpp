@@ -114,9 +114,15 @@ void Window::pump_events(Input& input) {
       close_requested_ = true;
       continue;
     }
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+      warped_pumps_ = 2;
     if (e.type == SDL_MOUSEMOTION) {
       to_pixels(e.motion.x, e.motion.y);
       to_pixels(e.motion.xrel, e.motion.yrel);
+      // Opening the inspector or alt-tabbing must not swing the view: only a held mouse
+      // turns it, and never with the warp's jump.
+      if (!mouse_captured_ || warped_pumps_ > 0) e.motion.xrel = e.motion.yrel = 0;
       // A held mouse only turns the view: its pointer stays at the centre, where a press picks.
       if (mouse_captured_) {
         e.motion.x = centre_x;
@@ -131,6 +137,7 @@ void Window::pump_events(Input& input) {
     }
     feed_sdl_event(input, e);
   }
+  if (warped_pumps_ > 0) --warped_pumps_;
 }
 
 glm::ivec2 Window::drawable_size() const {
@@ -188,6 +195,8 @@ void Window::set_mouse_captured(bool captured) {
   SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
   mouse_captured_ = captured;
   centre_pointer_ = captured;
+  // The warp's events may come in this frame's pump or the next one.
+  warped_pumps_ = 2;
   // Let go at the centre, where the held pointer was, so nothing jumps under it.
   if (!captured) {
     int w = 0, h = 0;

@@ -53,7 +53,10 @@ class Window {
 
   // 0 off, 1 every refresh, 2 every second one (where the driver allows; else 1).
   void set_vsync(int count);
-  // Relative mouse mode for mouse look: the pointer is hidden and held in the window.
+  // Relative mouse mode for mouse look: the pointer is hidden and held in the window. Only a
+  // held mouse's motion reaches the "Mouse X"/"Mouse Y" axes: a free pointer points and never
+  // turns the view. The motion of the events right after taking hold, letting go, or the
+  // focus coming or going is the pointer being warped, not the player, and is discarded.
   void set_mouse_captured(bool captured);
   bool mouse_captured() const { return mouse_captured_; }
 
@@ -67,6 +70,7 @@ class Window {
   bool close_requested_ = false;
   bool mouse_captured_ = false;
   bool centre_pointer_ = false;  // the pointer goes to the centre at the next events
+  int warped_pumps_ = 0;         // pumps whose motion is still the warp's
   std::function<bool(const SDL_Event&)> filter_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/fast_forward.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/fps/first_person_look.h"
@@ -216,7 +217,11 @@ void Runtime::step() {
       ++it;
     }
   }
-  engine_->step_frame(frame_length());
+  // A skip runs at the fixed frame time (the run's own when it has one), not at real time.
+  std::optional<double> dt = frame_length();
+  if (FastForward::active() && dt) dt = FastForward::frame_time;
+  engine_->step_frame(dt);
+  FastForward::after_frame();
   if (render_->window() && render_->window()->close_requested()) engine_->quit();
   if (options_.hash_every > 0 && engine_->time().frame % options_.hash_every == 0) print_hash("");
 }

@@ -8,6 +8,7 @@
 #include "engine/render/film_grain.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/screen.h"
 #include "render_fixture.h"
 #include "support/picture_check.h"
@@ -204,9 +205,48 @@ TEST_F(Screenshot, ALowerResolutionInAWindowKeepsTheWindowAndDrawsACoarserPictur
   EXPECT_EQ(Screen::width(), 640);
   EXPECT_FALSE(Screen::fullscreen());
   ASSERT_EQ(coarse.width, 640);
-  EXPECT_GT(difference(sharp, coarse), 0.02);
+  // Coarser but for its text, which is drawn at the window's resolution.
+  EXPECT_GT(difference(sharp, coarse), 0.005);
   Color crate = at(coarse, on_screen("Crate"));
   EXPECT_GT(crate.r, 3 * crate.g);
+}
+
+// A menu on the lowest preset: the picture is drawn at half the size, its 3D text at the
+// window's, so the letters come out as they do at full scale ("Ultra", not "U tra"), and a
+// box in front of the text still hides it.
+TEST_F(Screenshot, TextIsDrawnAtTheWindowsResolutionOnEveryPreset) {
+  start(R"(
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 0, -4]
+    components: [{type: Camera, clear: solid_color, background: [0.02, 0.02, 0.04]}]
+  - name: Menu
+    components:
+      - {type: TextMesh, text: "Ultra Ill", character_size: 0.06, font_size: 40,
+         anchor: middle_center, alignment: center}
+  - name: Cover
+    position: [0.9, 0, -0.5]
+    components: [{type: MeshRenderer, shape: box, material: {color: [0.1, 0.3, 0.9]}}]
+)");
+  Quality::set_level(Quality::level_count - 1);
+  Image full = shoot("text_full_scale");
+  Quality::set_level(0);
+  ASSERT_LT(Quality::current().render_scale, 1);
+  Image low = shoot("text_lowest_preset");
+  // The letters left of the box, pixel by pixel.
+  Vec2 text = on_screen("Menu");
+  int differing = 0, inked = 0;
+  for (int dx = -150; dx <= 30; ++dx)
+    for (int dy = -20; dy <= 20; ++dy) {
+      Color a = at(full, text + Vec2(dx, dy)), b = at(low, text + Vec2(dx, dy));
+      inked += a.r > 0.5f;
+      differing += std::abs(a.r - b.r) > 0.1f;
+    }
+  EXPECT_GT(inked, 100);
+  EXPECT_LT(differing, inked / 20) << differing << " of " << inked << " inked pixels differ";
+  Color cover = at(low, on_screen("Cover"));
+  EXPECT_GT(cover.b, 2 * cover.r) << "the text shows through the box in front of it";
 }
 
 TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
