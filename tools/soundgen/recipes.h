@@ -25,12 +25,15 @@ Take coffin_close();
 Take heartbeat();
 Take monster_growl();
 Take monster_strike();
+Take monster_footstep();
+Take monster_breath();
 Take scream();
 Take screamer_sting();
 Take raven_caw();
 Take wing_flaps();
 // The player's own noises.
 Take footstep(int variant);
+Take player_hurt();
 Take pickup();
 Take page_turn();
 // Places.
