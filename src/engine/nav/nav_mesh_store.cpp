@@ -47,13 +47,13 @@ std::string baked_file_problem(const fs::path& file, const NavBakeInput& input) 
   return problem_of(read, nav, input);
 }
 
-LoadedNavMesh load_nav_mesh(Scene& scene, const fs::path& content_dir) {
+LoadedNavMesh load_nav_mesh(Scene& scene, const fs::path& content_dir, bool baked_by_build) {
   NavBakeInput input = NavBakeInput::of(scene);
   fs::path baked = baked_nav_file(content_dir, scene.name());
   NavFile nav;
   std::string problem = problem_of(read_nav_file(baked, nav), nav, input);
   if (problem.empty()) return {std::make_unique<NavMesh>(nav.tile), NavMeshSource::content};
-  if (first_report(scene.name()))
+  if (baked_by_build && first_report(scene.name()))
     log_warning("navigation: {} is {}; the scene's mesh is baked at load", baked.string(), problem);
 
   fs::path cached = nav_cache_file(scene.name());

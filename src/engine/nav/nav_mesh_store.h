@@ -1,7 +1,8 @@
 #pragma once
 // Where a scene's navigation mesh comes from. The build bakes every scene of the index into
 // content/nav/NAME.nav (tools/navbake); at load a file whose stamp matches the scene is used.
-// A missing, stale or damaged one is reported once per scene and run, and the mesh is taken
+// A missing, stale or damaged one is reported once per scene and run (for the scenes of the
+// index, which the build bakes), and the mesh is taken
 // from the cache ($XDG_CACHE_HOME/hushfall/nav/NAME.nav, ~/.cache when unset) if that one
 // matches, else baked there and then and written to the cache (atomically).
 #include <filesystem>
@@ -28,6 +29,8 @@ struct LoadedNavMesh {
   std::unique_ptr<NavMesh> mesh;
   NavMeshSource source = NavMeshSource::baked;
 };
-LoadedNavMesh load_nav_mesh(Scene& scene, const std::filesystem::path& content_dir);
+// `baked_by_build`: the scene is one the build bakes (in the scene index), so a file that does
+// not fit is worth a report; a scene made elsewhere (a test's) is baked and cached quietly.
+LoadedNavMesh load_nav_mesh(Scene& scene, const std::filesystem::path& content_dir, bool baked_by_build);
 
 }  // namespace hf

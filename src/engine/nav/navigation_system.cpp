@@ -24,7 +24,7 @@ const NavMesh& NavigationSystem::mesh() {
       static const NavMesh none;
       return none;
     }
-    mesh_ = load_nav_mesh(e.scene(), content_dir_.empty() ? Assets::instance().root() : content_dir_);
+    load_for(e.scene());
   }
   return *mesh_.mesh;
 }
@@ -39,6 +39,13 @@ void NavigationSystem::after_update() {
   auto dt = static_cast<float>(Engine::current().time().delta);
   // Steps run no component code, so the list stays as it is while they run.
   for (NavMeshAgent* a : agents_) a->step(dt, agents_);
+}
+
+void NavigationSystem::scene_loaded(Scene& scene) { load_for(scene); }
+
+void NavigationSystem::load_for(Scene& scene) {
+  bool indexed = Engine::current().scene_index().contains(scene.name());
+  mesh_ = load_nav_mesh(scene, content_dir_.empty() ? Assets::instance().root() : content_dir_, indexed);
 }
 
 void NavigationSystem::scene_unloading(Scene&) {

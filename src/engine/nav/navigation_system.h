@@ -1,9 +1,10 @@
 #pragma once
 // Navigation for the running scene: it owns the scene's mesh (nav_mesh_store.h says where
 // the mesh comes from), answers path and ray queries on it, and moves the enabled agents in
-// `after_update`, in the order they were enabled. The mesh is made on first use in a scene and
-// dropped when the scene goes; a scene with no walkable geometry has an empty mesh, on which
-// every query fails and agents stand.
+// `after_update`, in the order they were enabled. The mesh is made as a scene is loaded, from
+// its objects as the file has them (before any of them wakes, as the build's bake sees them),
+// or on first use if the system came later, and dropped when the scene goes; a scene with no
+// walkable geometry has an empty mesh, on which every query fails and agents stand.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ class NavigationSystem final : public EngineSystem {
   NavRayHit raycast(Vec3 from, Vec3 to, unsigned area_mask = kAllNavAreas) { return mesh().raycast(from, to, area_mask); }
 
   void after_update() override;
+  void scene_loaded(Scene&) override;
   void scene_unloading(Scene&) override;
 
   // ---- used by the agents ----
@@ -45,6 +47,7 @@ class NavigationSystem final : public EngineSystem {
   const std::vector<NavMeshAgent*>& agents() const { return agents_; }
 
  private:
+  void load_for(Scene& scene);
   std::filesystem::path content_dir_;
   LoadedNavMesh mesh_;
   std::vector<NavMeshAgent*> agents_;

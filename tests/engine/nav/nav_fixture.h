@@ -25,6 +25,7 @@ class NavTest : public hf::test::SceneTest {
  protected:
   NavTest() {
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+    engine.set_scene_index({{"test"}});  // as if the build baked it
     nav = static_cast<hf::NavigationSystem*>(
         &engine.add_system(std::make_unique<hf::NavigationSystem>(folder / "content")));
   }

@@ -70,6 +70,13 @@ TEST_F(NavTest, ADamagedOrMissingFileIsReportedOnceAndTheSceneStillGetsItsMesh) 
   int reports = 0;
   for (auto& line : log.lines()) reports += line.text.find("damaged") != std::string::npos;
   EXPECT_LE(reports, 1);  // once per scene and run: an earlier test may have had this name
+  // A scene the build never bakes (one made by a test) is baked without a word.
+  hf::LogCapture quiet;
+  engine.set_scene_index({});
+  start_objects(kNavFloor, "");
+  engine.scene();
+  EXPECT_FALSE(nav->mesh().empty());
+  EXPECT_EQ(quiet.count(hf::LogLevel::warning), 0);
 }
 
 TEST_F(NavTest, TheBakeSettingsKeyIsCheckedAndChangesTheStamp) {
