@@ -34,7 +34,11 @@ bool VisualSensor::clear_line_to(hf::Vec3 point) const {
   // The player's body is what is looked for, never what hides it.
   hf::LayerMask blockers = visibilityBlockers;
   if (int body = hf::layer_from_name("PlayerBody"); body >= 0) blockers.bits &= ~(1u << body);
-  return !hf::spherecast(from, minHole, to / distance, distance, blockers, hf::QueryTriggers::ignore);
+  hf::Vec3 direction = to / distance;
+  // A wall across the line itself stops the sphere too: the cheap ray settles most lines of
+  // sight, and only a clear one is swept with the sphere.
+  if (hf::raycast(from, direction, distance, blockers, hf::QueryTriggers::ignore)) return false;
+  return !hf::spherecast(from, minHole, direction, distance, blockers, hf::QueryTriggers::ignore);
 }
 
 bool VisualSensor::seen(VisualSensorDataProvider& provider) {

@@ -208,7 +208,14 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
     dtPolyRef polys[kSteerCorners];
     int n = corridor_->findCorners(corners, flags, polys, kSteerCorners, m.query(), &filter);
     Vec3 pos = v3(corridor_->getPos());
-    float left = remaining_distance();
+    // The way along the next few corners: all of what is left when they reach the end, else
+    // at least that much (enough to steer and brake by, at a fraction of the whole path's cost).
+    float left = 0;
+    Vec3 at = pos;
+    for (int i = 0; i < n; ++i) {
+      left += glm::distance(at, v3(&corners[i * 3]));
+      at = v3(&corners[i * 3]);
+    }
     if (n == 0 || left <= kArrived) {
       has_path_ = false;  // arrived
     } else if (left > stoppingDistance) {

@@ -15,7 +15,7 @@ namespace hf {
 class Scene;
 
 // Raised whenever the bake's output for the same input changes.
-constexpr std::uint32_t kNavBakerVersion = 1;
+constexpr std::uint32_t kNavBakerVersion = 2;
 
 struct NavBakeInput {
   struct Link {

@@ -43,6 +43,8 @@ rcConfig config_for(const NavBakeInput& in) {
   c.maxEdgeLen = static_cast<int>(12 / c.cs);
   c.maxSimplificationError = 1.3f;
   c.minRegionArea = 4;      // cells: specks smaller than this are dropped
+  // Regions by sweeping (monotone): a maze of corridors bakes in a fraction of the time the
+  // watershed takes, and the agents follow straight paths across the polygons either way.
   c.mergeRegionArea = 400;
   c.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   c.detailSampleDist = c.cs * 6;
@@ -93,7 +95,7 @@ std::vector<unsigned char> bake_nav_mesh(const NavBakeInput& in, std::string& er
   Compact chf(rcAllocCompactHeightfield());
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
       !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-      !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+      !rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
     error = "could not build the walkable regions";
     return {};
   }

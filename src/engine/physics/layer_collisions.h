@@ -3,7 +3,7 @@
 // of `layers` touches, or sets off a volume with, anything on a layer of `ignore`. A trap that
 // only the monster's body may spring, and not the sensor volumes it carries:
 //   - {type: LayerCollisions, layers: [MonsterTrap], ignore: {except: [Monster]}}
-// Disabling it lets those pairs meet again.
+// Disabling it lets those pairs meet again, once no other enabled rule keeps them apart.
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
 #include "engine/core/registry.h"
