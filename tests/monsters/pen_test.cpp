@@ -91,3 +91,18 @@ TEST_F(Pen, TheDecoysCrumbsPassForThePlayerAndLightTheLamp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player taken away while the next scene loads in the background and the monster is on
+// the chase: the chase ends as one of a target that is gone, and the frames go on.
+TEST_F(Pen, ThePlayerDestroyedDuringAnAsynchronousLoadMidChaseLeavesTheFramesRunning) {
+  ASSERT_TRUE(run_until([&] { return ai().currentAction == "MoveToTarget"; }, 20));
+  hf::destroy(*h.find("PlayerRig"));
+  h.engine().load_scene_async("Dead");
+  h.frames(1);  // the player goes at the end of this frame, while the load is under way
+  EXPECT_TRUE(h.run_until_scene("Dead", 2));
+  h.frames(10);
+}
+
+}  // namespace
