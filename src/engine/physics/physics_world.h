@@ -163,8 +163,9 @@ class PhysicsWorld {
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
   // The same for an entry of the world (its own colliders excluded); with `moving_only`, level
-  // geometry is passed over before any contact is worked out (a volume's reports never name
-  // it, and a large volume in a level of many walls would otherwise test each of them).
+  // geometry, and entries with nothing on a layer the entry's first collider may meet, are
+  // passed over before any contact is worked out (a volume's reports never name them, and a
+  // large volume in a level of many walls would otherwise test each of them).
   std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept, bool moving_only = false) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
