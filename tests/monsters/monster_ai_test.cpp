@@ -322,3 +322,27 @@ objects:
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WaypointRegistry, HoldsTheLevelsWaypointsAndIsBuiltAgainInTheNextLevel) {
+  hf::testing::Harness h;
+  h.start_text(R"(
+objects:
+  - {name: A, components: [{type: Waypoint}]}
+  - {name: B, components: [{type: Waypoint}]}
+  - {name: Off, active: false, components: [{type: Waypoint}]}
+)");
+  EXPECT_EQ(game::AI::Waypoint::WaypointsCount(), 2);
+  EXPECT_EQ(&game::AI::Waypoint::GetWaypoint(1)->object(), h.find("B"));
+  EXPECT_EQ(game::AI::Waypoint::GetWaypoint(2), nullptr);
+  EXPECT_EQ(game::AI::Waypoint::GetWaypoint(-1), nullptr);
+  hf::destroy(*h.find("A"));
+  h.frames(1);
+  EXPECT_EQ(game::AI::Waypoint::WaypointsCount(), 1);
+  h.start_text("objects:\n  - {name: C, components: [{type: Waypoint}]}\n", "next");
+  ASSERT_EQ(game::AI::Waypoint::WaypointsCount(), 1);
+  EXPECT_EQ(&game::AI::Waypoint::GetWaypoint(0)->object(), h.find("C"));
+}
+
+}  // namespace
