@@ -2,7 +2,8 @@
 // fields and operations, the file's keys, the layers) as a libFuzzer dictionary.
 // scene-check [DIR]: loads every scene and prefab under DIR (default: the game's content/)
 // through the component registry, and every animator (its clips, states and parameters),
-// and checks that every scene the code loads is in the scene index. Prints each fault as "file:line: message"; exits 1 when there is any.
+// checks that every scene the code loads is in the scene index, and that no baked navigation
+// mesh in nav/ is stale or damaged. Prints each fault as "file:line: message"; exits 1 when there is any.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -16,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
 #include "engine/core/scene_names.h"
+#include "engine/nav/nav_mesh_store.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +90,15 @@ int main(int argc, char** argv) {
     }
     if (f.extension() == ".scene") {
       scene_files.insert(f.stem().string());
-      hf::build_scene_file(f, f.stem().string(), errors);
+      auto scene = hf::build_scene_file(f, f.stem().string(), errors);
+      // A baked mesh that no longer fits its scene: never baked is fine (the game bakes it).
+      if (scene && errors.empty() && index.contains(scene->name())) {
+        fs::path baked = hf::baked_nav_file(dir, scene->name());
+        std::string problem = hf::baked_file_problem(baked, hf::NavBakeInput::of(*scene));
+        if (problem == "stale" || problem == "damaged")
+          faults.push_back(fmt::format("{}: the navigation mesh is {} (the build bakes it again)",
+                                       baked.string(), problem));
+      }
     } else {
       hf::SceneBuilder b(f.string());
       b.build_prefab_file(f);

@@ -13,11 +13,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/fps/first_person_controller.h"
 #include "engine/fps/player_damage_handler.h"
 #include "engine/gui/ui_label.h"
 #include "engine/gui/ui_rect.h"
 #include "engine/render/text_mesh.h"
+#include "monsters/monster_ai.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
 
@@ -264,30 +266,53 @@ struct Death {
   int checkpoint;
   std::vector<int> notes_kept;  // the ZapR keys still 1 afterwards (all six were 1)
   const char* next;             // the scene the death leads to
+  const char* wake;             // the volume that wakes the level's monsters
+  std::vector<const char*> monsters;
 };
 
 const Death deaths[] = {
-    {"Level1", 0, {3, 4, 5, 6}, "Dead"},
-    {"Level2", 2, {5, 6}, "Dead"},        // the checkpoint puts level 1's notes away too
-    {"Level3", 3, {3, 4, 5, 6}, "Dead"},  // likewise; its death forgets nothing
-    {"Level4", 4, {1, 2, 3, 4, 6}, "Dead"},
-    {"Level5", 5, {1, 2, 3, 4, 5}, "Dead"},
-    {"Level6", 6, {1, 2, 3, 4, 5, 6}, "Load7"},  // dying in the library goes on to the choice
-    {"Level7", 7, {1, 2, 3, 4, 5, 6}, "Dead"},
-    {"Level8", 9, {1, 2, 3, 4, 5, 6}, "Dead"},
-    {"Level10", 10, {1, 2, 3, 4, 5, 6}, "Dead"},
-    {"Level11", 11, {1, 2, 3, 4, 5, 6}, "Dead"},
+    {"Level1", 0, {3, 4, 5, 6}, "Dead", "StalkerWake", {"Stalker"}},
+    {"Level2", 2, {5, 6}, "Dead", "JanitorWake", {"Janitor"}},  // the checkpoint puts level 1's notes away too
+    {"Level3", 3, {3, 4, 5, 6}, "Dead", "OrderlyWake", {"Orderly"}},  // likewise; its death forgets nothing
+    {"Level4", 4, {1, 2, 3, 4, 6}, "Dead", "TenantWake", {"Tenant"}},
+    {"Level5", 5, {1, 2, 3, 4, 5}, "Dead", "WorkerWake", {"Worker"}},
+    // Dying in the library goes on to the choice.
+    {"Level6", 6, {1, 2, 3, 4, 5, 6}, "Load7", "StatuesWake", {"AI01", "AI02"}},
+    {"Level7", 7, {1, 2, 3, 4, 5, 6}, "Dead", "RuroWake", {"Ruro"}},
+    {"Level8", 9, {1, 2, 3, 4, 5, 6}, "Dead", "GhostWake", {"Ghost"}},
+    {"Level10", 10, {1, 2, 3, 4, 5, 6}, "Dead", "SubjectWake", {"Subject"}},
+    {"Level11", 11, {1, 2, 3, 4, 5, 6}, "Dead", "RuroWake", {"Ruro", "Hound1", "Hound2"}},
 };
 
 class LevelDeaths : public ::testing::TestWithParam<Death>, public Game {};
 
-TEST_P(LevelDeaths, DeathForgetsTheLevelsNotesAndKeepsTheCheckpoint) {
+// The player steps into the corner that wakes the level's monster and back to where the level
+// began, and stands there: the monster sees the player, comes and strikes until the player dies.
+TEST_P(LevelDeaths, TheLevelsMonsterKillsThePlayerAndDeathForgetsTheNotesAndKeepsTheCheckpoint) {
   const Death& d = GetParam();
   returning_player();
   for (int n = 1; n <= 6; ++n) game.prefs().set_int(fmt::format("ZapR{}", n), 1);
   game.start(d.level);
   game.run(opening_of(d.level));
-  kill_player();
+  for (const char* m : d.monsters) EXPECT_FALSE(shown(m)) << m << " is awake before the player comes";
+  hf::Vec3 corner = game.find(d.wake)->transform().position();
+  game.find("PlayerRig/Player")->transform().set_position({corner.x, 0, corner.z});
+  game.run(0.2);
+  for (const char* m : d.monsters) EXPECT_TRUE(shown(m)) << m << " did not wake";
+  game.find("PlayerRig/Player")->transform().set_position({0, 0, 0.5f});
+  auto* health = game.find("PlayerRig/Player")->get_component<hf::PlayerDamageHandler>();
+  bool struck = false;
+  for (double t = 0; t < 60 && !health->dead(); t += 0.1) {
+    game.run(0.1);
+    if (getenv("KILL_TRACE")) {
+      auto* ai = game.find(d.monsters[0])->get_component<game::AI::MonsterAI>();
+      hf::Vec3 m = game.find(d.monsters[0])->transform().position();
+      printf("%.1f %s %.2f %.2f hp %.0f\n", game.now(), ai->currentAction.c_str(), m.x, m.z, health->health);
+    }
+    struck = struck || health->health < 100;
+  }
+  ASSERT_TRUE(health->dead()) << "the monster never killed the player in " << d.level;
+  EXPECT_TRUE(struck);
   game.frames(1);
   EXPECT_TRUE(shown("DeathExit"));
   ASSERT_TRUE(game.run_until_scene(d.next, 3.5)) << "stuck in " << game.scene();

@@ -28,6 +28,8 @@ Take door_unlock();
 Take heartbeat();
 Take monster_growl();
 Take monster_strike();
+Take monster_footstep();
+Take monster_breath();
 Take scream();
 Take screamer_sting();
 Take raven_caw();
@@ -38,6 +40,7 @@ Take footstep_wood(int variant);
 Take footstep_earth(int variant);
 Take footstep_metal(int variant);
 Take landing_thud();
+Take player_hurt();
 Take pickup();
 Take page_turn();
 // Places.

@@ -96,6 +96,36 @@ Take monster_growl() {
   return {reverb(s, 0.5, 0.5, 0.25), {}};
 }
 
+Take monster_footstep() {
+  Noise n(604);
+  // A heavy, dragging tread: a low thud, then the foot scraping on as it is pulled along.
+  Biquad thud, scrape;
+  thud.lowpass(180, 0.9);
+  scrape.bandpass(1400, 0.9);
+  Phase p;
+  Signal s = render(0.45, [&](double t) {
+    return thud(n.pink()) * 2.2 * attack_decay(t, 0.003, 0.05) +
+           0.8 * sine(p.advance(55)) * attack_decay(t, 0.003, 0.06) +
+           0.3 * scrape(n.white()) * smoothstep(t, 0.05, 0.12) * (1 - smoothstep(t, 0.2, 0.42));
+  });
+  return {reverb(s, 0.35, 0.5, 0.2), {}};
+}
+
+Take monster_breath() {
+  constexpr double loop = 3.0;  // two ragged breaths, in and out
+  Noise n(605);
+  Signal s;
+  for (double at : {0.0, 1.5}) {
+    Signal in = rough_voice(0.7, [](double) { return 48.0; }, {{500, 3, 1.0}, {1300, 4, 0.6}}, 1.0, 1.0, n);
+    Signal out = rough_voice(0.6, [](double) { return 42.0; }, {{380, 3, 1.0}, {1000, 4, 0.5}}, 1.2, 1.0, n);
+    fade(in, 0.25, 0.2);
+    fade(out, 0.1, 0.35);
+    mix_into(s, in, at, 0.18);
+    mix_into(s, out, at + 0.75, 0.22);
+  }
+  return {wrapped(reverb(s, 0.3, 0.6, 0.15), loop), {}};
+}
+
 Take monster_strike() {
   Noise n(603);
   Biquad sweep, body, crunch;

@@ -73,6 +73,23 @@ Take landing_thud() {
   return {reverb(s, 0.3, 0.5, 0.2), {}};
 }
 
+Take player_hurt() {
+  Noise n(712);
+  // A punched-out grunt: a short voiced breath, pitch falling, over the thump of the blow.
+  Phase voice, thump;
+  Biquad mouth, breath;
+  mouth.bandpass(700, 1.5);
+  breath.bandpass(1800, 0.8);
+  Signal s = render(0.5, [&](double t) {
+    double hz = ramp(t, 0, 190, 0.35, 120);
+    double v = bright_saw(voice.advance(hz), hz) * adsr(t, 0.01, 0.1, 0.6, 0.22, 0.2);
+    return mouth(v) * 0.9 + breath(n.white()) * 0.3 * attack_decay(t, 0.005, 0.15) +
+           0.7 * sine(thump.advance(70)) * attack_decay(t, 0.001, 0.04);
+  });
+  soft_clip(s, 1.5);
+  return {reverb(s, 0.25, 0.5, 0.15), {}};
+}
+
 Take pickup() {
   Noise n(710);
   Biquad cloth;

@@ -353,7 +353,7 @@ void PhysicsSystem::report_triggers() {
     auto counts = [&](const Collider& o) {
       return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
     };
-    for (Collider* other : world_->overlapping(*e, counts)) {
+    for (Collider* other : world_->overlapping(*e, counts, true)) {
       Collider* a = trigger->serial() < other->serial() ? trigger : other;
       Collider* b = a == trigger ? other : trigger;
       PairKey key = key_of(*a, *b);

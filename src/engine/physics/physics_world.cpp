@@ -473,9 +473,25 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
 }
 
 std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
-                                                 Vec3* push) const {
+                                                 Vec3* push, bool moving_only) const {
   struct Gather : btCollisionWorld::ContactResultCallback {
-    Gather(const btCollisionObject& p, const ColliderFilter& f) : probe(p), accept(f) {}
+    Gather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
+        : world(w), probe(p), accept(f), moving_only(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ContactResultCallback::needsCollision(proxy)) return false;
+      if (!moving_only) return true;
+      const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      if (!e) return true;
+      if (e->kind == EntryKind::fixed) return false;
+      // Nothing of it on a layer the volume's may meet: no contact to work out.
+      const Entry* self = entry_of(&probe);
+      if (!self || self->members.empty()) return true;
+      int layer = self->members.front()->object().layer();
+      for (const Collider* m : e->members)
+        if (world.layers_collide(layer, m->object().layer())) return true;
+      return false;
+    }
+    const PhysicsWorld& world;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
       bool probe_first = w0->getCollisionObject() == &probe;
@@ -495,8 +511,9 @@ std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const
     }
     const btCollisionObject& probe;
     const ColliderFilter& accept;
+    bool moving_only;
     std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
-  } cb(probe, accept);
+  } cb(*this, probe, accept, moving_only);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactTest(&probe, cb);
   std::sort(cb.deepest.begin(), cb.deepest.end(),
             [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
@@ -518,8 +535,9 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
   return contacts_of(probe, accept, nullptr);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapping(Entry& entry, const ColliderFilter& accept) const {
-  return contacts_of(*entry.object, accept, nullptr);
+std::vector<Collider*> PhysicsWorld::overlapping(Entry& entry, const ColliderFilter& accept,
+                                                 bool moving_only) const {
+  return contacts_of(*entry.object, accept, nullptr, moving_only);
 }
 
 Surroundings PhysicsWorld::surroundings(Vec3 min, Vec3 max, const Entry* except) const {

@@ -187,8 +187,11 @@ class PhysicsWorld {
   // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
-  // The same for an entry of the world (its own colliders excluded).
-  std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept) const;
+  // The same for an entry of the world (its own colliders excluded); with `moving_only`, level
+  // geometry, and entries with nothing on a layer the entry's first collider may meet, are
+  // passed over before any contact is worked out (a volume's reports never name them, and a
+  // large volume in a level of many walls would otherwise test each of them).
+  std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept, bool moving_only = false) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
@@ -202,7 +205,7 @@ class PhysicsWorld {
   void configure_body(Entry& entry);
   void watch_transforms(Entry& entry);
   std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
-                                     Vec3* push) const;
+                                     Vec3* push, bool moving_only = false) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

@@ -16,6 +16,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui_system.h"
 #include "engine/gui/ui_rect.h"
+#include "engine/nav/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/pointer_picking.h"
 #include "engine/render/render_system.h"
@@ -150,6 +151,7 @@ std::string Runtime::setup() {
   // The order of the systems is the order of their hooks within each phase of the frame.
   engine_->add_system(std::make_unique<InputPhase>(*this));
   engine_->add_system(std::move(render));
+  engine_->add_system(std::make_unique<NavigationSystem>());  // agents move before they are posed
   engine_->add_system(std::make_unique<AnimationSystem>());  // before physics: see its header
   engine_->add_system(std::make_unique<PhysicsSystem>());
   engine_->add_system(std::make_unique<GuiSystem>());

@@ -1,0 +1,5 @@
+#include "engine/nav/nav_area.h"
+
+namespace hf {
+HF_COMPONENT(NavArea, "NavArea")
+}

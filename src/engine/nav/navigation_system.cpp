@@ -1,0 +1,61 @@
+#include "engine/nav/navigation_system.h"
+
+#include <algorithm>
+
+#include "engine/core/assets.h"
+#include "engine/nav/nav_agent.h"
+
+namespace hf {
+
+NavigationSystem::NavigationSystem(std::filesystem::path content_dir) : content_dir_(std::move(content_dir)) {}
+NavigationSystem::~NavigationSystem() = default;
+
+NavigationSystem* NavigationSystem::find() { return Engine::current().system<NavigationSystem>(); }
+
+NavigationSystem& NavigationSystem::current() {
+  if (NavigationSystem* n = find()) return *n;
+  return static_cast<NavigationSystem&>(Engine::current().add_system(std::make_unique<NavigationSystem>()));
+}
+
+const NavMesh& NavigationSystem::mesh() {
+  if (!mesh_.mesh) {
+    Engine& e = Engine::current();
+    if (!e.has_scene()) {
+      static const NavMesh none;
+      return none;
+    }
+    load_for(e.scene());
+  }
+  return *mesh_.mesh;
+}
+
+NavMeshSource NavigationSystem::mesh_source() {
+  mesh();
+  return mesh_.source;
+}
+
+void NavigationSystem::after_update() {
+  if (agents_.empty()) return;
+  auto dt = static_cast<float>(Engine::current().time().delta);
+  // Steps run no component code, so the list stays as it is while they run.
+  for (NavMeshAgent* a : agents_) a->step(dt, agents_);
+}
+
+void NavigationSystem::scene_loaded(Scene& scene) { load_for(scene); }
+
+void NavigationSystem::load_for(Scene& scene) {
+  bool indexed = Engine::current().scene_index().contains(scene.name());
+  mesh_ = load_nav_mesh(scene, content_dir_.empty() ? Assets::instance().root() : content_dir_, indexed);
+}
+
+void NavigationSystem::scene_unloading(Scene&) {
+  mesh_ = {};
+}
+
+void NavigationSystem::add(NavMeshAgent& agent) {
+  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+}
+
+void NavigationSystem::remove(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+
+}  // namespace hf

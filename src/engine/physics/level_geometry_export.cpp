@@ -1,0 +1,47 @@
+// The physics module's share of a level's static geometry: every solid collider that stands
+// still (no rigid body carries it, it is no trigger volume and no character's capsule).
+// Spheres and capsules go out as the boxes around them: the level is built of boxes, and a
+// bake only needs to know where the solid is.
+#include "engine/core/game_object.h"
+#include "engine/core/level_geometry.h"
+#include "engine/core/scene.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+
+namespace hf {
+namespace {
+
+Vec3 half_extents_of(const ShapePiece& p) {
+  switch (p.kind) {
+    case ShapePiece::Kind::box: return p.half_extents;
+    case ShapePiece::Kind::sphere: return {p.radius, p.radius, p.radius};
+    case ShapePiece::Kind::capsule: return {p.radius, p.radius + p.half_segment, p.radius};
+  }
+  return p.half_extents;
+}
+
+bool stands_still(const Collider& c) {
+  return c.enabled() && !c.is_trigger() && !c.attached_rigidbody() &&
+         !dynamic_cast<const CharacterController*>(&c);
+}
+
+void export_colliders(Scene& scene, std::vector<LevelGeometry>& out) {
+  scene.for_each_object([&](GameObject& o) {
+    if (!o.active_in_hierarchy()) return;
+    for (Collider* c : o.get_components<Collider>()) {
+      if (!stands_still(*c)) continue;
+      LevelGeometry g;
+      g.source = LevelGeometry::Source::collider;
+      g.object = &o;
+      Pose pose = c->pose();
+      for (const ShapePiece& p : c->pieces())
+        append_box_triangles(g, pose.apply(p.center), pose.rotation * p.rotation, half_extents_of(p));
+      if (!g.indices.empty()) out.push_back(std::move(g));
+    }
+  });
+}
+
+const bool registered = register_level_geometry_exporter(export_colliders);
+
+}  // namespace
+}  // namespace hf
