@@ -12,6 +12,14 @@ struct UIHit {
   GameObject* object = nullptr;
 };
 
+struct PlacedWidget {
+  UIWidget* widget = nullptr;
+  Rect rect;  // on screen, in GUI pixels
+};
+
+// Every live widget under an active canvas with its rectangle, back to front (as below).
+std::vector<PlacedWidget> placed_widgets();
+
 // Every live widget under an active canvas, back to front: canvases by sort order, each
 // canvas's objects parents before children, a nested canvas on its own.
 std::vector<UIWidget*> widgets_in_draw_order();
