@@ -352,7 +352,7 @@ void Scheduler::resume_end_of_frame(long frame) {
 void Scheduler::call_later(Component& owner, std::string op, double at, long frame) {
   std::uint64_t id = next_call_id_++;
   calls_.emplace(id, DelayedCall{&owner, owner.life(), std::move(op), at, frame});
-  calls_by_owner_[&owner].push_back(id);
+  calls_by_owner_[&owner].insert(id);
   call_times_.push({at, id});
 }
 
@@ -360,7 +360,7 @@ void Scheduler::forget_call(std::uint64_t id) {
   auto it = calls_.find(id);
   if (it == calls_.end()) return;
   if (auto mine = calls_by_owner_.find(it->second.owner); mine != calls_by_owner_.end()) {
-    std::erase(mine->second, id);
+    mine->second.erase(id);
     if (mine->second.empty()) calls_by_owner_.erase(mine);
   }
   calls_.erase(it);

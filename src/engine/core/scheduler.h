@@ -123,7 +123,7 @@ class Scheduler {
   std::uint64_t visiting_ = 0;
   // Delayed calls by id (the order they were made in), by owner, and by due time.
   std::unordered_map<std::uint64_t, DelayedCall> calls_;
-  std::unordered_map<const Component*, std::vector<std::uint64_t>> calls_by_owner_;
+  std::unordered_map<const Component*, std::unordered_set<std::uint64_t>> calls_by_owner_;
   std::priority_queue<CallTime, std::vector<CallTime>, std::greater<>> call_times_;
   std::uint64_t next_call_id_ = 1;
   std::uint64_t next_id_ = 1;
