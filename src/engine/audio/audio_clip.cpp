@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
@@ -58,7 +59,18 @@ AudioClip::AudioClip(std::string name, int sample_rate, int channels,
     : name_(std::move(name)),
       sample_rate_(sample_rate),
       channels_(channels),
+      frames_(samples.size() / static_cast<std::size_t>(channels)),
       samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::size_t frames)
+    : name_(std::move(name)), sample_rate_(sample_rate), channels_(channels), frames_(frames) {}
+
+namespace {
+std::atomic<bool> decode_samples{true};  // read by the loading thread
+}
+
+void AudioClip::set_decoding(bool decode) { decode_samples = decode; }
+bool AudioClip::decoding() { return decode_samples; }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, std::string& error) {
   SF_INFO info{};
@@ -74,6 +86,9 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
                         info.channels);
   } else if (info.samplerate <= 0) {
     error = fmt::format("{}: has no sample rate", file.string());
+  } else if (!decoding()) {
+    clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
+                                       static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)));
   } else {
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<std::int16_t> samples = integer_pcm(info.format) ? read_shorts(sf, info) : read_floats(sf, info);

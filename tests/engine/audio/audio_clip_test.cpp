@@ -61,6 +61,22 @@ TEST(AudioClip, SixteenBitFilesKeepEverySampleExactly) {
   }
 }
 
+TEST(AudioClip, WithoutDecodingAClipKnowsItsFormatAndLengthAndHoldsNoSamples) {
+  TempFolder folder;
+  write_tone(folder.path() / "hum.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 11025);
+  AudioClip::set_decoding(false);
+  std::string error;
+  auto clip = AudioClip::load(folder.path() / "hum.wav", error);
+  AudioClip::set_decoding(true);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->sample_rate(), 22050);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frames(), 11025u);
+  EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+  EXPECT_TRUE(clip->samples().empty());
+  EXPECT_FALSE(AudioClip::load(folder.path() / "missing.wav", error));  // still checked
+}
+
 TEST(AudioClip, FilesThatAreNotMonoOrStereoSoundsAreRefusedByName) {
   TempFolder folder;
   std::ofstream(folder.path() / "note.wav") << "not a sound at all";
