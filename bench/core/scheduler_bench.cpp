@@ -1,5 +1,6 @@
-// The scheduler: a frame with many sequences waiting, of which few are due, and the frames in
-// which thousands of objects start their sequences and go with them.
+// The scheduler: a frame with many sequences waiting, of which few are due, the frames in
+// which thousands of objects start their sequences and go with them, and a frame with many
+// delayed calls pending.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -83,5 +84,36 @@ void StartSequencesOf20000Objects(benchmark::State& state) { SequencesOf20000Obj
 void TearDown20000ObjectsWithSequences(benchmark::State& state) { SequencesOf20000Objects(state, true); }
 BENCHMARK(StartSequencesOf20000Objects)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TearDown20000ObjectsWithSequences)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+
+// Delayed calls: `count` of them waiting, their times spread over a minute, so that a frame
+// has about one in 3,600 due (and each one fired asks for the next a minute on).
+struct Caller : hf::Component {
+  int count = 0;
+  int fired = 0;
+  void on_start() override {
+    for (int i = 0; i < count; ++i) call_later("Fire", 60.0 * (i + 1) / count);
+  }
+  void Fire() {
+    ++fired;
+    call_later("Fire", 60.0);
+  }
+  static void describe(hf::Describe<Caller>& d) {
+    d.field("count", &Caller::count);
+    d.op("Fire", &Caller::Fire);
+  }
+};
+HF_COMPONENT(Caller, "Caller")
+
+void FrameWithPendingDelayedCalls(benchmark::State& state) {
+  int count = static_cast<int>(state.range(0));
+  hf::Engine engine;
+  engine.start_scene(build(fmt::format("objects:\n  - name: C\n    components: [{{type: Caller, count: {}}}]\n", count),
+                           state));
+  engine.step_frame();
+  for (auto _ : state) engine.step_frame();
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(FrameWithPendingDelayedCalls)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

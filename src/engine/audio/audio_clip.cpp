@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
@@ -11,12 +12,65 @@
 
 namespace hf {
 
+namespace {
+
+// Whole-number samples, which libsndfile hands over as 16 bits exactly (a 16-bit file as it is,
+// wider ones shifted): no round trip through floats, which costs most of a level's load.
+bool integer_pcm(int format) {
+  switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::vector<std::int16_t> read_shorts(SNDFILE* sf, const SF_INFO& info) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+  sf_count_t read = sf_readf_short(sf, samples.data(), info.frames);
+  samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(read, 0)) * static_cast<std::size_t>(info.channels));
+  return samples;
+}
+
+// Everything else as floats in -1..1 (libsndfile would pass float files' values through
+// unscaled to 16-bit reads), a block at a time, keeping 16 bits: a long drone never needs a
+// second, float-sized copy of itself.
+std::vector<std::int16_t> read_floats(SNDFILE* sf, const SF_INFO& info) {
+  std::vector<std::int16_t> samples;
+  samples.reserve(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+  std::vector<float> block(4096 * static_cast<std::size_t>(info.channels));
+  sf_count_t read = 0;
+  while ((read = sf_readf_float(sf, block.data(), 4096)) > 0)
+    std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read) * info.channels,
+                   std::back_inserter(samples), [](float v) {
+                     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+                   });
+  return samples;
+}
+
+}  // namespace
+
 AudioClip::AudioClip(std::string name, int sample_rate, int channels,
                      std::vector<std::int16_t> samples)
     : name_(std::move(name)),
       sample_rate_(sample_rate),
       channels_(channels),
+      frames_(samples.size() / static_cast<std::size_t>(channels)),
       samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::size_t frames)
+    : name_(std::move(name)), sample_rate_(sample_rate), channels_(channels), frames_(frames) {}
+
+namespace {
+std::atomic<bool> decode_samples{true};  // read by the loading thread
+}
+
+void AudioClip::set_decoding(bool decode) { decode_samples = decode; }
+bool AudioClip::decoding() { return decode_samples; }
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, std::string& error) {
   SF_INFO info{};
@@ -32,20 +86,12 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, st
                         info.channels);
   } else if (info.samplerate <= 0) {
     error = fmt::format("{}: has no sample rate", file.string());
+  } else if (!decoding()) {
+    clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
+                                       static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)));
   } else {
-    // Read as floats in -1..1 whatever the file holds (libsndfile would pass float files'
-    // values through unscaled to 16-bit reads), a block at a time, and keep 16 bits: a long
-    // drone never needs a second, float-sized copy of itself.
     const auto channels = static_cast<std::size_t>(info.channels);
-    std::vector<std::int16_t> samples;
-    samples.reserve(static_cast<std::size_t>(info.frames) * channels);
-    std::vector<float> block(4096 * channels);
-    sf_count_t read = 0;
-    while ((read = sf_readf_float(sf, block.data(), 4096)) > 0)
-      std::transform(block.begin(), block.begin() + static_cast<std::ptrdiff_t>(read) * info.channels,
-                     std::back_inserter(samples), [](float v) {
-                       return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-                     });
+    std::vector<std::int16_t> samples = integer_pcm(info.format) ? read_shorts(sf, info) : read_floats(sf, info);
     if (static_cast<sf_count_t>(samples.size() / channels) < info.frames && sf_error(sf) != SF_ERR_NO_ERROR) {
       error = fmt::format("{}: cut short ({})", file.string(), sf_strerror(sf));
     } else {

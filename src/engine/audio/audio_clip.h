@@ -13,6 +13,13 @@ class AudioClip {
  public:
   // Samples are interleaved when there are two channels.
   AudioClip(std::string name, int sample_rate, int channels, std::vector<std::int16_t> samples);
+  // A clip known by its format and length only, with no samples (see set_decoding).
+  AudioClip(std::string name, int sample_rate, int channels, std::size_t frames);
+
+  // Whether loads decode the samples (they do unless told otherwise). A run that plays no sound
+  // needs only each clip's format and length, so only the file's header is read.
+  static void set_decoding(bool decode);
+  static bool decoding();
 
   // Decodes a sound file. nullptr, with `error` naming the file and the fault, when it cannot.
   static std::shared_ptr<AudioClip> load(const std::filesystem::path& file, std::string& error);
@@ -20,14 +27,15 @@ class AudioClip {
   const std::string& name() const { return name_; }  // the file name without its extension
   int sample_rate() const { return sample_rate_; }
   int channels() const { return channels_; }
-  std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  std::size_t frames() const { return frames_; }
   double length() const { return static_cast<double>(frames()) / sample_rate_; }  // seconds
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  const std::vector<std::int16_t>& samples() const { return samples_; }  // empty if not decoded
 
  private:
   std::string name_;
   int sample_rate_;
   int channels_;
+  std::size_t frames_;
   std::vector<std::int16_t> samples_;
 };
 

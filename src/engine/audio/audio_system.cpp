@@ -13,7 +13,10 @@ namespace hf {
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : mixer_(std::move(backend)) {}
 
 std::unique_ptr<AudioSystem> AudioSystem::for_run(bool window) {
-  return std::make_unique<AudioSystem>(open_audio_backend(window));
+  std::unique_ptr<AudioBackend> backend = open_audio_backend(window);
+  // The silent backend plays nothing, so a run with it loads clips without decoding them.
+  AudioClip::set_decoding(backend->name() != "silent");
+  return std::make_unique<AudioSystem>(std::move(backend));
 }
 
 AudioSystem* AudioSystem::find() {

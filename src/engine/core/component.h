@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/hook_usage.h"
 #include "engine/core/ref.h"
@@ -47,6 +48,9 @@ class Component : public Object {
   // The name this component has in scene files ("LW4-3Dead" for that family member).
   const std::string& type_name() const;
   const TypeInfo* type_info() const { return type_; }
+  // One address per registered class (see class_tag), or null for a class built outside
+  // the registry: what a find by a final class compares instead of asking RTTI.
+  const void* class_tag() const { return class_tag_; }
 
   template <class T>
   T* get_component() const;
@@ -113,6 +117,7 @@ class Component : public Object {
   std::uint32_t counted_hooks() const;  // of its class; every one when unregistered
   GameObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  const void* class_tag_ = nullptr;  // type_'s, kept here for checks that see no TypeInfo
   bool enabled_ = true;
   bool created_ = false;   // on_create ran
   bool live_ = false;      // on_enable ran and on_disable has not since
@@ -168,6 +173,19 @@ constexpr std::uint8_t frame_hooks_of() {
   if (overrides_frame_hook<T, FrameHook::late_frame>()) m |= bit(FrameHook::late_frame);
   if (overrides_frame_hook<T, FrameHook::gui>()) m |= bit(FrameHook::gui);
   return m;
+}
+
+// One address per class in the whole program, which its registry records carry.
+template <class T>
+inline constexpr char class_tag = 0;
+
+// `c` as a T, or null. A final class is told by its registry record, not by RTTI; any other
+// class may have subclasses, which only RTTI knows.
+template <class T>
+T* component_cast(Component* c) {
+  if constexpr (std::is_final_v<T> && std::derived_from<T, Component>)
+    if (const void* tag = c->class_tag()) return tag == &class_tag<T> ? static_cast<T*>(c) : nullptr;
+  return dynamic_cast<T*>(c);
 }
 
 }  // namespace hf

@@ -79,6 +79,9 @@ class ComponentIndex {
   std::vector<T*> of_type();
   template <class T>
   T* first_of_type();
+  // Changes whenever a component enters or leaves a class list (added, removed, activated or
+  // deactivated with its object): what caches of found components watch.
+  std::uint64_t class_changes() const { return class_changes_; }
   // How many components are listed under each hook (for the profiler and the inspector).
   size_t count_with_hook(FrameHook hook);
 

@@ -107,7 +107,10 @@ Component& GameObject::add_component(std::unique_ptr<Component> component) {
   c.object_ = this;
   c.order_in_object_ = next_component_order_++;
   if (!c.type_)
-    if ((c.type_ = Registry::instance().find(typeid(c)))) c.frame_hooks_ = c.type_->frame_hooks;
+    if ((c.type_ = Registry::instance().find(typeid(c)))) {
+      c.frame_hooks_ = c.type_->frame_hooks;
+      c.class_tag_ = c.type_->class_tag;
+    }
   components_.push_back(std::move(component));
   if (scene_ && scene_->live() && active_in_hierarchy()) Engine::current().activate_component(c);
   return c;

@@ -31,6 +31,7 @@ const OpInfo* TypeInfo::op(std::string_view n) const {
 std::unique_ptr<Component> TypeInfo::create() const {
   std::unique_ptr<Component> c = make();
   c->type_ = this;
+  c->class_tag_ = class_tag;
   c->frame_hooks_ = frame_hooks;
   return c;
 }
@@ -100,6 +101,7 @@ static const bool transform_registered = [] {
   auto info = std::make_unique<TypeInfo>();
   info->name = "Transform";
   info->type = typeid(Transform);
+  info->class_tag = &class_tag<Transform>;
   info->make = [] { return std::unique_ptr<Component>(new Transform()); };
   info->frame_hooks = frame_hooks_of<Transform>();
   info->fields.push_back(FieldInfo{

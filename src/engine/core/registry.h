@@ -323,6 +323,7 @@ struct FieldInfo {
 struct TypeInfo {
   std::string name;
   std::type_index type = typeid(void);
+  const void* class_tag = nullptr;  // &hf::class_tag<T> of the class
   std::function<std::unique_ptr<Component>()> make;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
@@ -353,6 +354,7 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
   auto info = std::make_unique<TypeInfo>();
   info->name = std::move(name);
   info->type = typeid(T);
+  info->class_tag = &class_tag<T>;
   info->make = [] { return std::unique_ptr<Component>(new T()); };
   info->frame_hooks = frame_hooks_of<T>();
   info->usage_hooks = usage_hooks_of<T>();

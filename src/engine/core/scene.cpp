@@ -4,7 +4,10 @@
 
 namespace hf {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::Scene(std::string name) : name_(std::move(name)) {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
+}
 Scene::~Scene() = default;
 
 void Scene::add_root(std::unique_ptr<GameObject> object) {

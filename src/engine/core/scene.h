@@ -46,6 +46,8 @@ class Scene {
   // Bumped whenever an object joins, leaves or moves in the hierarchy (what caches of paths
   // to objects, such as an animation's bound tracks, watch).
   unsigned long structure_version() const { return structure_version_; }
+  // Different for every scene made in the run, so caches never mistake one for another.
+  std::uint64_t serial() const { return serial_; }
   void structure_changed() { ++structure_version_; }
 
   // Scene-level settings by key (for example "render"), as written in the file.
@@ -61,6 +63,7 @@ class Scene {
   bool live_ = false;
   std::uint64_t order_stamp_ = 1;
   unsigned long structure_version_ = 1;
+  std::uint64_t serial_;
   std::uint64_t numbered_stamp_ = 0;
   std::uint64_t next_order_ = 0;
   std::map<std::string, YAML::Node, std::less<>> settings_;

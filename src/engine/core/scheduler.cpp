@@ -350,22 +350,47 @@ void Scheduler::resume_end_of_frame(long frame) {
 }
 
 void Scheduler::call_later(Component& owner, std::string op, double at, long frame) {
-  calls_.push_back({&owner, owner.life(), std::move(op), at, frame});
+  std::uint64_t id = next_call_id_++;
+  calls_.emplace(id, DelayedCall{&owner, owner.life(), std::move(op), at, frame});
+  calls_by_owner_[&owner].insert(id);
+  call_times_.push({at, id});
+}
+
+void Scheduler::forget_call(std::uint64_t id) {
+  auto it = calls_.find(id);
+  if (it == calls_.end()) return;
+  if (auto mine = calls_by_owner_.find(it->second.owner); mine != calls_by_owner_.end()) {
+    mine->second.erase(id);
+    if (mine->second.empty()) calls_by_owner_.erase(mine);
+  }
+  calls_.erase(it);
 }
 
 void Scheduler::fire_due_calls(long frame, double now) {
-  // Calls added while firing wait for a later frame.
+  // Calls made in this frame wait for a later one, whatever time they ask for; those due fire
+  // in the order they were made.
+  std::vector<std::uint64_t> due_ids;
+  std::vector<CallTime> not_yet;
+  while (!call_times_.empty() && now + 1e-9 >= call_times_.top().at) {
+    CallTime t = call_times_.top();
+    call_times_.pop();
+    auto it = calls_.find(t.id);
+    if (it == calls_.end()) continue;  // dropped
+    if (!it->second.owner_life->target)
+      forget_call(t.id);
+    else if (frame > it->second.frame)
+      due_ids.push_back(t.id);
+    else
+      not_yet.push_back(t);
+  }
+  for (const CallTime& t : not_yet) call_times_.push(t);
+  std::sort(due_ids.begin(), due_ids.end());
   std::vector<DelayedCall> due;
-  auto is_due = [&](const DelayedCall& c) {
-    return c.owner_life->target && frame > c.frame && now + 1e-9 >= c.at;
-  };
-  for (auto& c : calls_)
-    if (is_due(c)) due.push_back(c);
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                              [&](const DelayedCall& c) {
-                                return is_due(c) || !c.owner_life->target;
-                              }),
-               calls_.end());
+  due.reserve(due_ids.size());
+  for (std::uint64_t id : due_ids) {
+    due.push_back(std::move(calls_.at(id)));
+    forget_call(id);
+  }
   for (auto& c : due) {
     if (!c.owner_life->target) continue;
     // An operation that wants an argument warns inside invoke_operation; only a missing one
@@ -379,15 +404,21 @@ void Scheduler::fire_due_calls(long frame, double now) {
 }
 
 void Scheduler::drop_calls(const Component& owner) {
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                              [&](const DelayedCall& c) { return c.owner == &owner; }),
-               calls_.end());
+  auto mine = calls_by_owner_.find(&owner);
+  if (mine == calls_by_owner_.end()) return;
+  for (std::uint64_t id : mine->second) calls_.erase(id);
+  calls_by_owner_.erase(mine);  // their queued times are skipped as stale
 }
 
 void Scheduler::drop_calls(const std::unordered_set<const Component*>& owners) {
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(),
-                              [&](const DelayedCall& c) { return owners.count(c.owner) > 0; }),
-               calls_.end());
+  if (calls_.empty()) return;
+  for (const Component* owner : owners) drop_calls(*owner);
+}
+
+void Scheduler::drop_all_calls() {
+  calls_.clear();
+  calls_by_owner_.clear();
+  call_times_ = {};
 }
 
 }  // namespace hf

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the timed sequences and delayed calls of the live scene, in the order they started.
 // Records are found by id and by owner; waiting ones sit in queues by what they wait for (times
-// in order of wake time), so that a pass touches only the sequences that are due. Ended
+// in order of wake time), so that a pass touches only the sequences that are due. Delayed calls
+// wait in order of their time the same way. Ended
 // records are swept once per pass, or after a call from outside a pass.
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,8 @@ class Scheduler {
   void fire_due_calls(long frame, double now);
   void drop_calls(const Component& owner);
   void drop_calls(const std::unordered_set<const Component*>& owners);
-  void drop_all_calls() { calls_.clear(); }
+  void drop_all_calls();
+  std::size_t pending_calls() const { return calls_.size(); }
 
   // The sequence being resumed right now (its awaiters set their wait through it).
   SequenceRecord* current() const { return current_; }
@@ -73,6 +75,12 @@ class Scheduler {
     std::string op;
     double at;
     long frame;
+  };
+  // A call as queued by its time: stale once the call has been dropped.
+  struct CallTime {
+    double at;
+    std::uint64_t id;
+    bool operator>(const CallTime& o) const { return at != o.at ? at > o.at : id > o.id; }
   };
   // A wait as queued: stale once its sequence has been resumed since.
   struct QueuedWait {
@@ -98,6 +106,7 @@ class Scheduler {
   void collect();
   void drop_stale_times();
   void forget(SequenceRecord& r);
+  void forget_call(std::uint64_t id);
   SequenceRecord* find(std::uint64_t id) const;
   bool owner_alive(const SequenceRecord& r) const { return r.owner_life->target != nullptr; }
 
@@ -112,7 +121,11 @@ class Scheduler {
   std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> candidates_;
   Pass pass_ = Pass::none;
   std::uint64_t visiting_ = 0;
-  std::vector<DelayedCall> calls_;
+  // Delayed calls by id (the order they were made in), by owner, and by due time.
+  std::unordered_map<std::uint64_t, DelayedCall> calls_;
+  std::unordered_map<const Component*, std::unordered_set<std::uint64_t>> calls_by_owner_;
+  std::priority_queue<CallTime, std::vector<CallTime>, std::greater<>> call_times_;
+  std::uint64_t next_call_id_ = 1;
   std::uint64_t next_id_ = 1;
   SequenceRecord* current_ = nullptr;
   int depth_ = 0;

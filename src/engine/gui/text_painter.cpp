@@ -4,12 +4,26 @@
 
 #include "engine/gui/rich_text.h"
 #include "engine/render/font.h"
+#include "engine/render/text_layout_cache.h"
 
 namespace hf {
 
 namespace {
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+std::vector<TextRun> all_bold(std::vector<TextRun> runs) {
+  for (auto& r : runs) r.bold = true;
+  return runs;
+}
+
+// How a style splits its text into runs: markup or not, and all of it bold or not.
+TextRunMaker runs_maker(bool rich, bool bold) {
+  if (rich)
+    return bold ? +[](std::string_view t) { return all_bold(parse_rich_text(t)); }
+                : +[](std::string_view t) { return parse_rich_text(t); };
+  return bold ? &bold_run : &plain_run;
+}
 
 float aligned(int part, float start, float room, float used) {
   return part == 0 ? start : part == 1 ? start + (room - used) * 0.5f : start + room - used;
@@ -22,13 +36,11 @@ void draw_text(DrawList2D& list, const Rect& rect, std::string_view text, const 
   if (text.empty()) return;
   Rect inner{rect.x + style.padding, rect.y + style.padding, rect.width - 2 * style.padding,
              rect.height - 2 * style.padding};
-  std::vector<TextRun> runs =
-      style.rich_text ? parse_rich_text(text) : std::vector<TextRun>{{std::string(text), false}};
-  if (style.bold)
-    for (auto& r : runs) r.bold = true;
   int size = style.font_size > 0 ? style.font_size : GuiStyle::kDefaultFontSize;
-  TextLayout layout = layout_text(default_typeface(), runs, size,
-                                  style.word_wrap ? std::max(inner.width, 1.0f) : 0.0f);
+  std::shared_ptr<const TextLayout> laid_out =
+      cached_layout(default_typeface(), text, runs_maker(style.rich_text, style.bold), size,
+                    style.word_wrap ? std::max(inner.width, 1.0f) : 0.0f);
+  const TextLayout& layout = *laid_out;
 
   Color color = multiply(style.text_color.clamped(), tint.clamped());
   if (color.a <= 0) return;

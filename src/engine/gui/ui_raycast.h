@@ -12,8 +12,17 @@ struct UIHit {
   GameObject* object = nullptr;
 };
 
-// Every live widget under an active canvas and no hiding group, back to front: canvases by sort order, each
-// canvas's objects parents before children, a nested canvas on its own.
+struct PlacedWidget {
+  UIWidget* widget = nullptr;
+  Rect rect;  // on screen, in GUI pixels
+};
+
+// Every live widget under an active canvas and no hiding group, with its rectangle, back to
+// front (as below).
+std::vector<PlacedWidget> placed_widgets();
+
+// Every live widget under an active canvas and no hiding group, back to front: canvases by
+// sort order, each canvas's objects parents before children, a nested canvas on its own.
 std::vector<UIWidget*> widgets_in_draw_order();
 
 // The widgets that catch the pointer at `gui_point` (pixels from the top left), the topmost

@@ -17,6 +17,18 @@ Entry* entry_of(const btCollisionObject* o) {
   return o ? static_cast<Entry*>(o->getUserPointer()) : nullptr;
 }
 
+// Whether a query should look at an object at all: only if the filter takes one of its
+// colliders. Judged before the narrow phase, so a query never works out its contact with what
+// it would drop anyway (a character's sweep with its own capsule, which sends Bullet into its
+// penetration solver on every call).
+bool offers(const btBroadphaseProxy* proxy, const ColliderFilter& accept) {
+  const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  if (!e) return false;
+  for (const Collider* c : e->child_collider)
+    if (c && accept(*c)) return true;
+  return false;
+}
+
 std::unique_ptr<btCollisionShape> make_shape(const ShapePiece& piece) {
   constexpr float tiny = 1e-4f;
   switch (piece.kind) {
@@ -435,6 +447,9 @@ std::optional<RawHit> PhysicsWorld::ray(Vec3 from, Vec3 to, const ColliderFilter
       hit = c;
       return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
     }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return ClosestRayResultCallback::needsCollision(proxy) && offers(proxy, accept);
+    }
     const ColliderFilter& accept;
     Collider* hit = nullptr;
   } cb(from, to, accept);
@@ -460,6 +475,9 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
       if (n.dot(direction) >= 0) return m_closestHitFraction;
       hit = c;
       return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return ClosestConvexResultCallback::needsCollision(proxy) && offers(proxy, accept);
     }
     const ColliderFilter& accept;
     btVector3 direction;
@@ -508,6 +526,9 @@ std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const
       else if (depth > glm::length(it->second))
         it->second = push;
       return 0;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      return ContactResultCallback::needsCollision(proxy) && offers(proxy, accept);
     }
     const btCollisionObject& probe;
     const ColliderFilter& accept;

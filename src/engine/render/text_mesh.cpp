@@ -1,9 +1,9 @@
 #include "engine/render/text_mesh.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/render/font.h"
+#include "engine/render/text_layout_cache.h"
 
 namespace hf {
 
@@ -19,8 +19,9 @@ TextGeometry TextMesh::geometry() const {
   const Typeface& typeface = default_typeface();
   Font& font = typeface.face(bold);
   out.atlas = &font.atlas();
-  std::array<TextRun, 1> runs{TextRun{text, bold}};
-  TextLayout layout = layout_text(typeface, runs, kRasterSize);
+  std::shared_ptr<const TextLayout> laid_out =
+      cached_layout(typeface, text, bold ? &bold_run : &plain_run, kRasterSize);
+  const TextLayout& layout = *laid_out;
   FontMetrics metrics = font.metrics(kRasterSize);
 
   int size = font_size > 0 ? font_size : default_font_size;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/fps/first_person_look.h"
 #include "engine/render/camera.h"
+#include "engine/render/font.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui_system.h"
 #include "engine/gui/ui_rect.h"
@@ -159,6 +160,8 @@ std::string Runtime::setup() {
   engine_->add_system(std::make_unique<RecordPhase>(*this));
   engine_->add_system(std::make_unique<PrefsPhase>(*prefs_));
   if (options_.log_memory) engine_->add_system(std::make_unique<MemoryPhase>(*this));
+  // Fontconfig and the game's faces start here rather than inside the first frame with text.
+  default_typeface();
   engine_->scene_load_failed.push_back(
       [this](const std::string& name) { failed_loads_.emplace_back(engine_->time().now, name); });
   engine_->scene_changed.push_back([this](const std::string& name) {

@@ -40,6 +40,43 @@ TEST(AudioClip, DecodesEveryFormatTheGameShips) {
   }
 }
 
+TEST(AudioClip, SixteenBitFilesKeepEverySampleExactly) {
+  TempFolder folder;
+  const std::vector<std::int16_t> written{32767, -32768, 1, -1, 12345, -20000, 0, 16384};
+  for (int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_FLAC | SF_FORMAT_PCM_16}) {
+    SCOPED_TRACE(format);
+    auto file = folder.path() / (format & SF_FORMAT_FLAC ? "edge.flac" : "edge.wav");
+    SF_INFO info{};
+    info.samplerate = 8000;
+    info.channels = 2;
+    info.format = format;
+    SNDFILE* sf = sf_open(file.string().c_str(), SFM_WRITE, &info);
+    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+    sf_writef_short(sf, written.data(), static_cast<sf_count_t>(written.size() / 2));
+    sf_close(sf);
+    std::string error;
+    auto clip = AudioClip::load(file, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->samples(), written);
+  }
+}
+
+TEST(AudioClip, WithoutDecodingAClipKnowsItsFormatAndLengthAndHoldsNoSamples) {
+  TempFolder folder;
+  write_tone(folder.path() / "hum.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 11025);
+  AudioClip::set_decoding(false);
+  std::string error;
+  auto clip = AudioClip::load(folder.path() / "hum.wav", error);
+  AudioClip::set_decoding(true);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->sample_rate(), 22050);
+  EXPECT_EQ(clip->channels(), 2);
+  EXPECT_EQ(clip->frames(), 11025u);
+  EXPECT_DOUBLE_EQ(clip->length(), 0.5);
+  EXPECT_TRUE(clip->samples().empty());
+  EXPECT_FALSE(AudioClip::load(folder.path() / "missing.wav", error));  // still checked
+}
+
 TEST(AudioClip, FilesThatAreNotMonoOrStereoSoundsAreRefusedByName) {
   TempFolder folder;
   std::ofstream(folder.path() / "note.wav") << "not a sound at all";

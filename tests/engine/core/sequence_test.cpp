@@ -39,7 +39,13 @@ struct Stepper : hf::Component {
   int pings = 0;
   void Ping() { ++pings; }
   void Scale(float) {}
+  void Early() { mark("early"); }
+  void Later() { mark("later"); }
+  void Soon() { mark("soon"); }
   static void describe(hf::Describe<Stepper>& d) {
+    d.op("Early", &Stepper::Early);
+    d.op("Later", &Stepper::Later);
+    d.op("Soon", &Stepper::Soon);
     d.op("Ping", &Stepper::Ping);
     d.op("Scale", &Stepper::Scale);
   }
@@ -137,6 +143,21 @@ TEST_F(SequenceTest, DelayedCallsSurviveStoppingSequencesButNotDestruction) {
   engine.destroy(obj("S"));
   frames(10);
   EXPECT_FALSE(ref);  // destroyed before the call was due; nothing crashed
+}
+
+TEST_F(SequenceTest, DelayedCallsFireByTheirTimeAndThoseDueTogetherInTheOrderMade) {
+  s().call_later("Later", 0.2);
+  s().call_later("Early", 0.05);
+  s().call_later("Soon", 0);  // not in the frame it was made in
+  s().call_later("Later", 0.2);
+  s().call_later("Early", 0.05);
+  hf::GameObject& other = obj("Other");
+  auto& gone = other.add_component<Stepper>();
+  gone.call_later("Ping", 0.05);
+  engine.destroy(gone);
+  frames(20);
+  EXPECT_EQ(s().steps, (std::vector<std::string>{"soon@2", "early@4", "early@4", "later@13", "later@13"}));
+  EXPECT_EQ(engine.scheduler().pending_calls(), 0u);
 }
 
 TEST_F(SequenceTest, ADelayedCallThatCannotRunWarnsOnceSayingWhy) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/font.h"
+#include "engine/render/text_layout_cache.h"
 
 namespace hf {
 namespace {
@@ -90,6 +91,19 @@ TEST(Font, MalformedUtf8ReadsAsReplacementCharacters) {
   EXPECT_EQ(decode_utf8("a\xff" "b"), U"a\uFFFDb");
   EXPECT_EQ(decode_utf8("\xd0"), U"\uFFFD");  // cut off in the middle of a character
   EXPECT_EQ(decode_utf8("Ёж"), U"Ёж");
+}
+
+TEST(Font, LayoutsAreKeptByTextRunsSizeAndWidth) {
+  const Typeface& tf = default_typeface();
+  auto kept = cached_layout(tf, "Open the door", &plain_run, 20);
+  EXPECT_EQ(kept, cached_layout(tf, "Open the door", &plain_run, 20));
+  TextLayout fresh = layout_text(tf, plain("Open the door"), 20);
+  EXPECT_FLOAT_EQ(kept->width, fresh.width);
+  EXPECT_EQ(kept->lines.size(), fresh.lines.size());
+  for (auto other : {cached_layout(tf, "Open the doors", &plain_run, 20), cached_layout(tf, "Open the door", &bold_run, 20),
+                     cached_layout(tf, "Open the door", &plain_run, 21), cached_layout(tf, "Open the door", &plain_run, 20, 60)})
+    EXPECT_NE(other, kept);
+  EXPECT_GT(cached_layout(tf, "Open the door", &plain_run, 20, 60)->lines.size(), 1u);
 }
 
 TEST(Font, AnUnknownFamilyIsAnError) {

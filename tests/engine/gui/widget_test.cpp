@@ -3,6 +3,7 @@
 #include "engine/gui/ui_button.h"
 #include "engine/gui/ui_label.h"
 #include "engine/gui/ui_raycast.h"
+#include "engine/gui/ui_rect.h"
 #include "engine/gui/ui_slider.h"
 #include "engine/gui/ui_sprite.h"
 #include "gui_fixture.h"
@@ -160,6 +161,33 @@ TEST_F(Widgets, TheUiRayListsTheWidgetsUnderAPointTopmostFirst) {
   comp<UILabel>("Hud/Record/Caption").raycast_target = false;
   EXPECT_EQ(names({20, 20}), (Journal{"Record#UIButton", "Record#UISprite"}));
   EXPECT_EQ(press_target_at({20, 20}), &record());
+}
+
+// The widgets and what places them are looked up once and kept: every later change shows.
+TEST_F(Widgets, TheUiRayFollowsEveryChangeSinceItLastLooked) {
+  auto names = [&](Vec2 p) {
+    Journal out;
+    for (const UIHit& h : ui_raycast(p)) out.push_back(h.object->name());
+    return out;
+  };
+  EXPECT_EQ(names({150, 80}), (Journal{"Caption", "Record", "Record"}));
+  comp<UIRect>("Hud/Record").offset_max = {100, 50};  // a field, which no hierarchy change shows
+  EXPECT_TRUE(names({150, 80}).empty());
+  EXPECT_EQ(names({50, 20}), (Journal{"Caption", "Record", "Record"}));
+
+  GameObject& badge = engine.create_object("Badge", &obj("Hud"));
+  badge.add_component<UISprite>();
+  EXPECT_EQ(names({500, 500}), (Journal{"Badge"}));
+  obj("Hud/Record").transform().set_parent(&badge.transform());  // still over the badge's whole screen
+  EXPECT_EQ(names({50, 20}), (Journal{"Caption", "Record", "Record", "Badge"}));
+  badge.set_active(false);
+  EXPECT_TRUE(names({50, 20}).empty());
+  EXPECT_EQ(names({600, 20}), (Journal{"Battery"}));
+  comp<Canvas>("Hud").set_enabled(false);
+  EXPECT_TRUE(names({600, 20}).empty());
+
+  start("objects: [{name: Menu, components: [{type: Canvas}, {type: UISprite}]}]");
+  EXPECT_EQ(names({50, 20}), (Journal{"Menu"}));
 }
 
 TEST_F(Widgets, CanvasesWithAHigherSortOrderLieOnTop) {
