@@ -39,10 +39,10 @@ void FloorPlan::on_create() {
   built.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
   PlanGeometry g = build_plan_geometry(plan);
 
-  auto child = [&](const std::string& name) -> GameObject& {
+  auto child = [&](const std::string& name, int layer) -> GameObject& {
     GameObject& o = engine.create_object(name, &built);
     o.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
-    o.set_layer(object().layer());
+    o.set_layer(layer);
     return o;
   };
   for (auto& [path, boxes] : g.drawn) {
@@ -50,17 +50,23 @@ void FloorPlan::on_create() {
     mesh->name = surface_name(path);
     for (const PlanBox& b : boxes) append_box(*mesh, b.min, b.max);
     finish_mesh(*mesh);
-    auto& r = child(mesh->name).add_component<MeshRenderer>();
+    bool outside = !path.empty() && g.exterior.count(path) && exterior_layer.layer >= 0;
+    auto& r = child(mesh->name, outside ? exterior_layer.layer : object().layer()).add_component<MeshRenderer>();
     auto it = plan.loaded.find(path);
     r.material = path == kDefaultGlass ? default_glass() : it != plan.loaded.end() ? it->second : Material{};
     r.mesh.asset = std::move(mesh);
   }
   if (!g.walkable.empty()) {
-    auto& c = child("Walkable").add_component<MeshCollider>();
+    auto& c = child("Walkable", object().layer()).add_component<MeshCollider>();
     c.walkable = true;
     c.set_boxes(std::move(g.walkable));
   }
-  if (!g.solid.empty()) child("Solid").add_component<MeshCollider>().set_boxes(std::move(g.solid));
+  if (!g.solid.empty()) child("Solid", object().layer()).add_component<MeshCollider>().set_boxes(std::move(g.solid));
+}
+
+void FloorPlan::describe(Describe<FloorPlan>& d) {
+  d.field("plan", &FloorPlan::plan);
+  d.field("exterior_layer", &FloorPlan::exterior_layer);
 }
 
 HF_COMPONENT(FloorPlan, "FloorPlan")

@@ -139,6 +139,7 @@ class Builder {
     // The outside of the house: where no room is on the other side, a skin of the exterior
     // material, round the corners and up past the ceiling to meet the storey above.
     const std::string& outer = material(r.materials.exterior, plan_.materials.exterior);
+    out_.exterior.insert(outer);
     for (Interval bare : remaining({0, w.length()}, shared_stretches(r, w))) {
       if (bare.from < 1e-3f) bare.from -= t_ * 0.5f;
       if (bare.to > w.length() - 1e-3f) bare.to += t_ * 0.5f;

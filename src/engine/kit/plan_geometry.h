@@ -2,6 +2,7 @@
 // What a floor plan is built of: boxes to draw, grouped by material, and the boxes of its
 // colliders: walkable ones (floors, stairs) and solid ones (walls, ceilings, window panes).
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ inline const std::string kDefaultGlass = "(glass)";
 
 struct PlanGeometry {
   std::map<std::string, std::vector<PlanBox>> drawn;  // by material path ("" for none)
+  std::set<std::string> exterior;  // the materials of exterior skins
   std::vector<ColliderBox> walkable;
   std::vector<ColliderBox> solid;
 };

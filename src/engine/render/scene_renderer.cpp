@@ -121,6 +121,9 @@ void SceneRenderer::draw_sky(const View& v) {
   const RenderSettings& s = *v.settings;
   p.set("u_sky", rgb(s.sky));
   p.set("u_horizon", rgb(s.fog ? s.fog_color : s.horizon));
+  p.set("u_has_panorama", s.sky_texture ? 1 : 0);
+  p.set("u_fogged", s.fog ? 1 : 0);
+  p.set_texture("u_panorama", 0, (s.sky_texture ? s.sky_texture : Texture::white())->gl_name());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -144,7 +147,7 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   // beside the object wins over a faint moon, so rooms keep their lamps at low quality.
   std::vector<std::pair<float, const Light*>> ranked;
   for (const Light* l : v.scene->lights) {
-    if (l->intensity <= 0) continue;
+    if (l->intensity <= 0 || !l->culling_mask.has(r.object().layer())) continue;
     if (l->type == LightType::directional) {
       ranked.emplace_back(l->intensity, l);
       continue;
@@ -303,6 +306,15 @@ void SceneRenderer::draw_particles(const View& v, const ParticleSystem& s) {
   shaders_.sprite().set("u_round", 1);
   for (const Particle& p : s.particles()) {
     Vec3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
+    if (s.stretch > 0) {
+      // A streak from where the particle was `stretch` seconds ago, turned to face the eye.
+      Vec3 along = p.velocity * (s.stretch * 0.5f);
+      Vec3 across = glm::cross(along, p.position - v.position);
+      if (glm::length(across) > 1e-6f) {
+        u = along;
+        r = glm::normalize(across) * (p.size * 0.5f);
+      }
+    }
     sprites_.add_quad({p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
                       {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, s.color_of(p).clamped().vec());
   }
