@@ -20,12 +20,15 @@ Material default_glass() {
   return m;
 }
 
-std::string surface_name(const std::string& material) {
-  if (material.empty()) return "Surface";
-  if (material == kDefaultGlass) return "Surface glass";
-  auto slash = material.find_last_of('/');
-  auto dot = material.find_last_of('.');
-  return "Surface " + material.substr(slash + 1, dot == std::string::npos || dot < slash ? std::string::npos : dot - slash - 1);
+// "Surface Hall wallpaper_damask": the room and the material's file name.
+std::string surface_name(const PlanSurface& s) {
+  std::string name = "Surface";
+  if (!s.room.empty()) name += " " + s.room;
+  if (s.material == kDefaultGlass) return name + " glass";
+  if (s.material.empty()) return name;
+  auto slash = s.material.find_last_of('/');
+  std::string file = s.material.substr(slash == std::string::npos ? 0 : slash + 1);
+  return name + " " + file.substr(0, file.find_last_of('.'));
 }
 
 }  // namespace
@@ -45,9 +48,10 @@ void FloorPlan::on_create() {
     o.set_layer(layer);
     return o;
   };
-  for (auto& [path, boxes] : g.drawn) {
+  for (auto& [surface, boxes] : g.drawn) {
+    const std::string& path = surface.material;
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = surface_name(path);
+    mesh->name = surface_name(surface);
     for (const PlanBox& b : boxes) append_box(*mesh, b.min, b.max);
     finish_mesh(*mesh);
     bool outside = !path.empty() && g.exterior.count(path) && exterior_layer.layer >= 0;

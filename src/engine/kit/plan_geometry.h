@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/kit/floor_plan_layout.h"
@@ -18,8 +19,15 @@ struct PlanBox {
 // The window panes' key in `drawn` when the plan names no glass.
 inline const std::string kDefaultGlass = "(glass)";
 
+// A room's surfaces of one material: drawn as one mesh, so each room is lit by its own lamps.
+struct PlanSurface {
+  std::string room;      // "" for stairs and windows
+  std::string material;  // a path, "" for none, or kDefaultGlass
+  bool operator<(const PlanSurface& o) const { return std::tie(room, material) < std::tie(o.room, o.material); }
+};
+
 struct PlanGeometry {
-  std::map<std::string, std::vector<PlanBox>> drawn;  // by material path ("" for none)
+  std::map<PlanSurface, std::vector<PlanBox>> drawn;
   std::set<std::string> exterior;  // the materials of exterior skins
   std::vector<ColliderBox> walkable;
   std::vector<ColliderBox> solid;

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/draw_counts.h"
 #include "engine/render/font.h"
+#include "engine/render/frustum.h"
 #include "engine/render/fullscreen_pass.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -67,8 +68,10 @@ void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneC
 
   std::vector<std::pair<float, Blended>> blended;
   auto distance_to = [&](const Component& c) { return glm::distance(c.transform().position(), v.position); };
+  // Surfaces wholly outside the view are skipped before anything is set up for them.
+  Frustum frustum(v.view_projection);
   for (const MeshRenderer* m : scene.meshes) {
-    if (!camera.sees_layer(m->object().layer())) continue;
+    if (!camera.sees_layer(m->object().layer()) || !frustum.may_see(m->world_bounds())) continue;
     if (m->material.shader().transparent())
       blended.emplace_back(glm::distance(m->world_bounds().centre(), v.position), m);
     else
