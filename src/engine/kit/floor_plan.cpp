@@ -20,10 +20,12 @@ Material default_glass() {
   return m;
 }
 
-// "Surface Hall wallpaper_damask": the room and the material's file name.
+// "Surface Hall wallpaper_damask", "Surface Hall floor planks": the room, the part and the
+// material's file name.
 std::string surface_name(const PlanSurface& s) {
   std::string name = "Surface";
   if (!s.room.empty()) name += " " + s.room;
+  if (s.part != PlanPart::walls) name += s.part == PlanPart::floor ? " floor" : " ceiling";
   if (s.material == kDefaultGlass) return name + " glass";
   if (s.material.empty()) return name;
   auto slash = s.material.find_last_of('/');
@@ -52,7 +54,10 @@ void FloorPlan::on_create() {
     const std::string& path = surface.material;
     auto mesh = std::make_shared<Mesh>();
     mesh->name = surface_name(surface);
-    for (const PlanBox& b : boxes) append_box(*mesh, b.min, b.max);
+    for (const PlanBox& b : boxes) {
+      if (surface.part == PlanPart::walls) append_box(*mesh, b.min, b.max);
+      else append_box_face(*mesh, b.min, b.max, {0, surface.part == PlanPart::floor ? 1.f : -1.f, 0});
+    }
     finish_mesh(*mesh);
     bool outside = !path.empty() && g.exterior.count(path) && exterior_layer.layer >= 0;
     auto& r = child(mesh->name, outside ? exterior_layer.layer : object().layer()).add_component<MeshRenderer>();

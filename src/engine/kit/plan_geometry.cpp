@@ -70,12 +70,12 @@ class Builder {
     const std::string& cm = material(r.materials.ceiling, plan_.materials.ceiling);
     for (const PlanRect& p : floor) {
       PlanBox b{{p.x0, r.floor - kFloorSlab, p.z0}, {p.x1, r.floor, p.z1}};
-      out_.drawn[{r.name, fm}].push_back(b);
+      out_.drawn[{r.name, fm, PlanPart::floor}].push_back(b);
       out_.walkable.push_back(collider_of(b));
     }
     for (const PlanRect& p : ceiling) {
       PlanBox b{{p.x0, r.ceiling, p.z0}, {p.x1, r.ceiling + kCeilingSlab, p.z1}};
-      out_.drawn[{r.name, cm}].push_back(b);
+      out_.drawn[{r.name, cm, PlanPart::ceiling}].push_back(b);
       out_.solid.push_back(collider_of(b));
     }
   }

@@ -20,10 +20,16 @@ struct PlanBox {
 inline const std::string kDefaultGlass = "(glass)";
 
 // A room's surfaces of one material: drawn as one mesh, so each room is lit by its own lamps.
+// A floor is drawn as its top alone and a ceiling as its underside: what the room sees.
+enum class PlanPart { walls, floor, ceiling };
+
 struct PlanSurface {
   std::string room;      // "" for stairs and windows
   std::string material;  // a path, "" for none, or kDefaultGlass
-  bool operator<(const PlanSurface& o) const { return std::tie(room, material) < std::tie(o.room, o.material); }
+  PlanPart part = PlanPart::walls;
+  bool operator<(const PlanSurface& o) const {
+    return std::tie(room, material, part) < std::tie(o.room, o.material, o.part);
+  }
 };
 
 struct PlanGeometry {

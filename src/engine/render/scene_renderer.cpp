@@ -145,6 +145,10 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   Bounds b = r.world_bounds();
   Vec3 centre = b.centre();
   float reach = glm::length(b.size()) * 0.5f;
+  // A surface that looks one way only (a floor seen from above) is not lit by what is behind
+  // it, such as the lamp of the room below.
+  Vec3 facing = r.drawn_mesh()->facing;
+  if (glm::length(facing) > 0) facing = glm::normalize(glm::transpose(glm::inverse(glm::mat3(r.transform().world_matrix()))) * facing);
   // The lights that reach the object, strongest there first: a directional light by its
   // intensity, the others fading out towards their range. With a budget of one light a lamp
   // beside the object wins over a faint moon, so rooms keep their lamps at low quality.
@@ -156,7 +160,7 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
       continue;
     }
     float d = glm::distance(l->transform().position(), centre) - reach;
-    if (d >= l->range) continue;
+    if (d >= l->range || glm::dot(l->transform().position() - centre, facing) < 0) continue;
     ranked.emplace_back(l->intensity * (1 - std::max(d, 0.f) / std::max(l->range, 1e-3f)), l);
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });

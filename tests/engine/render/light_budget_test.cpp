@@ -100,3 +100,33 @@ objects:
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// A surface that looks one way is not lit from behind: with one light an object, the floor of
+// an upper room takes the lamp above it, not the stronger lamp of the room below.
+TEST_F(LightBudget, AFloorTakesTheLampAboveItNotTheOneBelow) {
+  start(R"(
+settings:
+  render: {ambient: [0, 0, 0]}
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 4, 0]
+    rotation: [90, 0, 0]
+    components: [{type: Camera, clear: solid_color, background: [0, 0, 0, 1]}]
+  - name: Above
+    position: [0, 1.5, 0]
+    components: [{type: Light, kind: point, intensity: 1, range: 6}]
+  - name: Below
+    position: [0, -0.3, 0]
+    components: [{type: Light, kind: point, intensity: 2, range: 6}]
+  - name: Floor
+    components: [{type: MeshRenderer, shape: plane, material: {color: [0.8, 0.8, 0.8]}}]
+)");
+  EXPECT_GT(box_at_quality(0).r, 0.15f);
+}
+
+}  // namespace
+}  // namespace hf::test
