@@ -45,6 +45,7 @@ Take pickup();
 Take page_turn();
 // Places.
 Take wind();
+Take rain();
 Take drips();
 Take siren();
 Take drone_menu();

@@ -38,6 +38,7 @@ const std::vector<SoundRecipe>& sound_set() {
       {"pickup.wav", "picking an item up: cloth rustle and a small click", -5, false, pickup},
       {"page_turn.wav", "paper: a note unfolded or a page turned", -6, false, page_turn},
       {"wind.wav", "gusting wind, stereo (loops)", -6, true, wind},
+      {"rain.wav", "steady rain on grass and roofs with nearer drops, stereo (loops)", -8, true, rain},
       {"drips.wav", "water dripping in a cave (loops)", -3, true, drips},
       {"siren.wav", "an air-raid siren wailing far off (loops)", -4, true, siren},
       {"drone_menu.wav", "dark ambient drone with distant bells for the menus, stereo (loops)", -8, true, drone_menu},

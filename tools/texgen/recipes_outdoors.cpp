@@ -58,12 +58,23 @@ Surface night_sky(float u, float v) {
   return {c};
 }
 
+// A terrain's height map: red the height (gentle rolls and a rise towards the edges), green
+// the puddles of mud in its hollows.
+Surface yard_heights(float u, float v) {
+  float rolls = fbm(u, v, 3, 4, 161);
+  float edge = std::max(std::fabs(u - 0.5f), std::fabs(v - 0.5f)) * 2;
+  float h = std::clamp(rolls * 0.6f + smoothstep(0.5f, 1.f, edge) * 0.5f, 0.f, 1.f);
+  float hollow = smoothstep(0.42f, 0.3f, rolls) * smoothstep(0.8f, 0.5f, edge);
+  return {Rgb{h * h, hollow, 0}};
+}
+
 }  // namespace
 
 std::vector<TextureRecipe> outdoors() {
   return {
       {"grass", "rough grass with patches of dead straw", 256, 256, 3, true, grass},
       {"mud", "wet mud with shining puddles and a few stones", 256, 256, 3, true, mud},
+      {"yard_heights", "a terrain's height map: red the height, green the mud in its hollows (no gamma)", 128, 128, 0, false, yard_heights},
       {"night_sky", "night sky panorama (u round the horizon, v from the zenith down): stars, a waning moon, torn clouds", 1024, 512, 0, false, night_sky},
   };
 }

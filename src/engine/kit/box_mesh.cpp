@@ -28,6 +28,17 @@ void append_box(Mesh& mesh, Vec3 min, Vec3 max) {
   append_box(mesh, m);
 }
 
+void append_box_face(Mesh& mesh, Vec3 min, Vec3 max, Vec3 normal) {
+  Mesh box;
+  append_box(box, min, max);
+  for (size_t q = 0; q + 3 < box.vertices.size(); q += 4) {
+    if (glm::dot(box.vertices[q].normal, normal) < 0.999f) continue;
+    auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (size_t i = 0; i < 4; ++i) mesh.vertices.push_back(box.vertices[q + i]);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
+  }
+}
+
 void finish_mesh(Mesh& mesh) {
   mesh.orient_triangles();
   mesh.compute_bounds();

@@ -11,6 +11,9 @@ namespace hf {
 void append_box(Mesh& mesh, const Mat4& transform);
 // Adds the axis-aligned box from `min` to `max`.
 void append_box(Mesh& mesh, Vec3 min, Vec3 max);
+// Adds the face of the axis-aligned box from `min` to `max` looking along `normal` (one of
+// the six axis directions) alone.
+void append_box_face(Mesh& mesh, Vec3 min, Vec3 max, Vec3 normal);
 // Finishes a mesh built by appending: triangles facing out, bounds.
 void finish_mesh(Mesh& mesh);
 

@@ -20,12 +20,17 @@ Material default_glass() {
   return m;
 }
 
-std::string surface_name(const std::string& material) {
-  if (material.empty()) return "Surface";
-  if (material == kDefaultGlass) return "Surface glass";
-  auto slash = material.find_last_of('/');
-  auto dot = material.find_last_of('.');
-  return "Surface " + material.substr(slash + 1, dot == std::string::npos || dot < slash ? std::string::npos : dot - slash - 1);
+// "Surface Hall wallpaper_damask", "Surface Hall floor planks": the room, the part and the
+// material's file name.
+std::string surface_name(const PlanSurface& s) {
+  std::string name = "Surface";
+  if (!s.room.empty()) name += " " + s.room;
+  if (s.part != PlanPart::walls) name += s.part == PlanPart::floor ? " floor" : " ceiling";
+  if (s.material == kDefaultGlass) return name + " glass";
+  if (s.material.empty()) return name;
+  auto slash = s.material.find_last_of('/');
+  std::string file = s.material.substr(slash == std::string::npos ? 0 : slash + 1);
+  return name + " " + file.substr(0, file.find_last_of('.'));
 }
 
 }  // namespace
@@ -39,28 +44,38 @@ void FloorPlan::on_create() {
   built.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
   PlanGeometry g = build_plan_geometry(plan);
 
-  auto child = [&](const std::string& name) -> GameObject& {
+  auto child = [&](const std::string& name, int layer) -> GameObject& {
     GameObject& o = engine.create_object(name, &built);
     o.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
-    o.set_layer(object().layer());
+    o.set_layer(layer);
     return o;
   };
-  for (auto& [path, boxes] : g.drawn) {
+  for (auto& [surface, boxes] : g.drawn) {
+    const std::string& path = surface.material;
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = surface_name(path);
-    for (const PlanBox& b : boxes) append_box(*mesh, b.min, b.max);
+    mesh->name = surface_name(surface);
+    for (const PlanBox& b : boxes) {
+      if (surface.part == PlanPart::walls) append_box(*mesh, b.min, b.max);
+      else append_box_face(*mesh, b.min, b.max, {0, surface.part == PlanPart::floor ? 1.f : -1.f, 0});
+    }
     finish_mesh(*mesh);
-    auto& r = child(mesh->name).add_component<MeshRenderer>();
+    bool outside = !path.empty() && g.exterior.count(path) && exterior_layer.layer >= 0;
+    auto& r = child(mesh->name, outside ? exterior_layer.layer : object().layer()).add_component<MeshRenderer>();
     auto it = plan.loaded.find(path);
     r.material = path == kDefaultGlass ? default_glass() : it != plan.loaded.end() ? it->second : Material{};
     r.mesh.asset = std::move(mesh);
   }
   if (!g.walkable.empty()) {
-    auto& c = child("Walkable").add_component<MeshCollider>();
+    auto& c = child("Walkable", object().layer()).add_component<MeshCollider>();
     c.walkable = true;
     c.set_boxes(std::move(g.walkable));
   }
-  if (!g.solid.empty()) child("Solid").add_component<MeshCollider>().set_boxes(std::move(g.solid));
+  if (!g.solid.empty()) child("Solid", object().layer()).add_component<MeshCollider>().set_boxes(std::move(g.solid));
+}
+
+void FloorPlan::describe(Describe<FloorPlan>& d) {
+  d.field("plan", &FloorPlan::plan);
+  d.field("exterior_layer", &FloorPlan::exterior_layer);
 }
 
 HF_COMPONENT(FloorPlan, "FloorPlan")

@@ -70,12 +70,12 @@ class Builder {
     const std::string& cm = material(r.materials.ceiling, plan_.materials.ceiling);
     for (const PlanRect& p : floor) {
       PlanBox b{{p.x0, r.floor - kFloorSlab, p.z0}, {p.x1, r.floor, p.z1}};
-      out_.drawn[fm].push_back(b);
+      out_.drawn[{r.name, fm, PlanPart::floor}].push_back(b);
       out_.walkable.push_back(collider_of(b));
     }
     for (const PlanRect& p : ceiling) {
       PlanBox b{{p.x0, r.ceiling, p.z0}, {p.x1, r.ceiling + kCeilingSlab, p.z1}};
-      out_.drawn[cm].push_back(b);
+      out_.drawn[{r.name, cm, PlanPart::ceiling}].push_back(b);
       out_.solid.push_back(collider_of(b));
     }
   }
@@ -97,6 +97,7 @@ class Builder {
   // The stretch [s0, s1] of a wall, its openings cut out, as boxes of `mat`.
   void wall_run(const PlanRoom& r, const PlanWall& w, Interval run, float d0, float d1, float bottom, float top,
                 const std::string& mat) {
+    std::vector<PlanBox>& drawn = out_.drawn[{r.name, mat}];
     std::vector<Interval> holes;
     std::vector<const PlanOpening*> on = openings_on(r, w);
     for (const PlanOpening* o : on) {
@@ -108,7 +109,7 @@ class Builder {
       s1 = std::min(s1, run.to);
       if (s1 - s0 < 1e-4f || h1 - h0 < 1e-4f) return;
       PlanBox b = wall_box(w, s0, s1, d0, d1, h0, h1);
-      out_.drawn[mat].push_back(b);
+      drawn.push_back(b);
       out_.solid.push_back(collider_of(b));
     };
     for (const Interval& solid : remaining(run, holes)) add(solid.from, solid.to, bottom, top);
@@ -139,6 +140,7 @@ class Builder {
     // The outside of the house: where no room is on the other side, a skin of the exterior
     // material, round the corners and up past the ceiling to meet the storey above.
     const std::string& outer = material(r.materials.exterior, plan_.materials.exterior);
+    out_.exterior.insert(outer);
     for (Interval bare : remaining({0, w.length()}, shared_stretches(r, w))) {
       if (bare.from < 1e-3f) bare.from -= t_ * 0.5f;
       if (bare.to > w.length() - 1e-3f) bare.to += t_ * 0.5f;
@@ -157,7 +159,7 @@ class Builder {
         float sill = r.floor + o.sill_height();
         PlanBox b = wall_box(w, *c - o.width / 2, *c + o.width / 2, -kGlass / 2, kGlass / 2, sill, sill + o.height);
         const std::string& pane = material(r.materials.glass, plan_.materials.glass);
-        out_.drawn[pane.empty() ? kDefaultGlass : pane].push_back(b);
+        out_.drawn[{"", pane.empty() ? kDefaultGlass : pane}].push_back(b);
         out_.solid.push_back(collider_of(b));
         return;
       }
@@ -179,7 +181,7 @@ class Builder {
       Vec2 p = s.from + along2 * a0 - side2 * (s.width / 2), q = s.from + along2 * a1 + side2 * (s.width / 2);
       return PlanBox{{std::min(p.x, q.x), s.bottom, std::min(p.y, q.y)}, {std::max(p.x, q.x), h1, std::max(p.y, q.y)}};
     };
-    for (int k = 0; k < steps; ++k) out_.drawn[mat].push_back(box(float(k) * depth, float(k + 1) * depth, s.bottom + float(k + 1) * step));
+    for (int k = 0; k < steps; ++k) out_.drawn[{"", mat}].push_back(box(float(k) * depth, float(k + 1) * depth, s.bottom + float(k + 1) * step));
     out_.walkable.push_back(collider_of(box(run - depth, run, s.top)));
 
     Vec3 along{along2.x, 0, along2.y}, side{side2.x, 0, side2.y}, up{0, 1, 0};

@@ -2,7 +2,9 @@
 // What a floor plan is built of: boxes to draw, grouped by material, and the boxes of its
 // colliders: walkable ones (floors, stairs) and solid ones (walls, ceilings, window panes).
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/kit/floor_plan_layout.h"
@@ -17,8 +19,22 @@ struct PlanBox {
 // The window panes' key in `drawn` when the plan names no glass.
 inline const std::string kDefaultGlass = "(glass)";
 
+// A room's surfaces of one material: drawn as one mesh, so each room is lit by its own lamps.
+// A floor is drawn as its top alone and a ceiling as its underside: what the room sees.
+enum class PlanPart { walls, floor, ceiling };
+
+struct PlanSurface {
+  std::string room;      // "" for stairs and windows
+  std::string material;  // a path, "" for none, or kDefaultGlass
+  PlanPart part = PlanPart::walls;
+  bool operator<(const PlanSurface& o) const {
+    return std::tie(room, material, part) < std::tie(o.room, o.material, o.part);
+  }
+};
+
 struct PlanGeometry {
-  std::map<std::string, std::vector<PlanBox>> drawn;  // by material path ("" for none)
+  std::map<PlanSurface, std::vector<PlanBox>> drawn;
+  std::set<std::string> exterior;  // the materials of exterior skins
   std::vector<ColliderBox> walkable;
   std::vector<ColliderBox> solid;
 };

@@ -19,6 +19,7 @@ void Light::describe(Describe<Light>& d) {
   d.field("range", &Light::range).min(0);
   d.field("spot_angle", &Light::spot_angle).min(0).max(180);
   d.field("shadows", &Light::shadows);
+  d.field("culling_mask", &Light::culling_mask);
 }
 
 HF_COMPONENT(Light, "Light")

@@ -28,6 +28,8 @@ class Light : public Component {
   // Casts shadows when the quality level's budget of shadowed lights reaches it
   // (shadow_maps.h): a spot or directional light through one map, a point light a cube.
   bool shadows = false;
+  // The layers it lights; an indoor lamp leaves out the outside of its building.
+  LayerMask culling_mask = LayerMask::all();
 
   // Every enabled light on an active object, in scene order.
   static std::vector<Light*> all_enabled();

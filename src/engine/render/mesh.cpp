@@ -7,13 +7,17 @@ namespace hf {
 void Mesh::compute_bounds() {
   if (vertices.empty()) {
     bounds = {};
+    facing = {0, 0, 0};
     return;
   }
   bounds.min = bounds.max = vertices.front().position;
+  facing = vertices.front().normal;
   for (const Vertex& v : vertices) {
     bounds.min = glm::min(bounds.min, v.position);
     bounds.max = glm::max(bounds.max, v.position);
+    if (glm::dot(v.normal, facing) < 0.999f) facing = {0, 0, 0};
   }
+  if (glm::length(facing) > 0) facing = glm::normalize(facing);
 }
 
 void Mesh::orient_triangles() {

@@ -31,7 +31,11 @@ struct Mesh {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;  // three per triangle
   Bounds bounds;
+  // The one way every face looks when they all look the same way (a floor's top, a quad),
+  // else zero: such a surface is never lit from behind.
+  Vec3 facing{0, 0, 0};
 
+  // The bounds, and the facing.
   void compute_bounds();
   // Puts every triangle's corners in the front-face order for the normals its corners carry.
   void orient_triangles();

@@ -138,6 +138,7 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
   d.field("spread", &ParticleSystem::spread);
   d.field("radius", &ParticleSystem::radius).min(0);
   d.field("additive", &ParticleSystem::additive);
+  d.field("stretch", &ParticleSystem::stretch).min(0);
   d.field("max_particles", &ParticleSystem::max_particles);
   d.field("destroy_when_finished", &ParticleSystem::destroy_when_finished);
   d.op("Play", &ParticleSystem::play);

@@ -45,6 +45,7 @@ class ParticleSystem : public Component {
   float spread = 25;   // degrees off +Z
   float radius = 0;    // particles are born within this sphere
   bool additive = true;  // glowing (sparks, fire); off blends by alpha (smoke, dust)
+  float stretch = 0;     // >0: drawn as a streak along its flight, this many seconds of it long (rain)
   int max_particles = 500;
   bool destroy_when_finished = false;
 

@@ -4,7 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include "engine/core/field_codec.h"
+#include "engine/core/assets.h"
 #include "engine/core/scene.h"
+#include "engine/render/texture.h"
 
 namespace hf {
 
@@ -48,7 +50,7 @@ RenderSettings& RenderSettings::current() {
 }
 
 std::string RenderSettings::read(const YAML::Node& node, RenderSettings& out) {
-  if (!node.IsMap()) return "expected a map (ambient, sky, horizon, fog)";
+  if (!node.IsMap()) return "expected a map (ambient, sky, horizon, fog, sky_texture)";
   for (auto it = node.begin(); it != node.end(); ++it) {
     std::string key = codec::node_text(it->first);
     YAML::Node v = it->second;
@@ -60,8 +62,12 @@ std::string RenderSettings::read(const YAML::Node& node, RenderSettings& out) {
       if (!read_color(v, *target)) return fmt::format("{}: expected [r, g, b] or [r, g, b, a]", key);
     } else if (key == "fog") {
       if (std::string problem = read_fog(v, out); !problem.empty()) return problem;
+    } else if (key == "sky_texture") {
+      std::string error;
+      out.sky_texture = v.IsScalar() ? Assets::instance().load<Texture>(v.Scalar(), &error) : nullptr;
+      if (!out.sky_texture) return fmt::format("sky_texture: {}", error.empty() ? "expected a texture's path" : error);
     } else {
-      return fmt::format("unknown key '{}' (ambient, sky, horizon, fog)", key);
+      return fmt::format("unknown key '{}' (ambient, sky, horizon, fog, sky_texture)", key);
     }
   }
   return "";

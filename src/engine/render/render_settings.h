@@ -8,9 +8,12 @@
 //       sky: [0.02, 0.02, 0.04]          # zenith of the sky that cameras clearing to
 //       horizon: [0.1, 0.1, 0.12]        #   "skybox" show (fog colour wins when fog is on)
 //       fog: {color: [0.05, 0.05, 0.06], density: 0.08}   # or fog: off
+//       sky_texture: textures/kit/night_sky.png   # a panorama: u round the horizon, v from
+//                                                 #   the zenith down (the colours then unused)
 //
 // Fog is exponential: a surface d metres away keeps exp(-density x d) of its own colour.
 // The values are read when a scene starts and may be changed at run time.
+#include <memory>
 #include <string>
 
 #include "engine/core/maths.h"
@@ -22,6 +25,7 @@ class Node;
 namespace hf {
 
 class Scene;
+class Texture;
 
 struct RenderSettings {
   Color ambient{0.2f, 0.2f, 0.22f, 1};
@@ -30,6 +34,7 @@ struct RenderSettings {
   bool fog = false;
   Color fog_color{0.1f, 0.1f, 0.11f, 1};
   float fog_density = 0.05f;
+  std::shared_ptr<const Texture> sky_texture;  // none: the two colours
 
   // The settings of the running scene (defaults when it says nothing).
   static RenderSettings& current();

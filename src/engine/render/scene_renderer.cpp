@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/draw_counts.h"
 #include "engine/render/font.h"
+#include "engine/render/frustum.h"
 #include "engine/render/fullscreen_pass.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -95,8 +96,10 @@ void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneC
 
   std::vector<std::pair<float, Blended>> blended;
   auto distance_to = [&](const Component& c) { return glm::distance(c.transform().position(), v.position); };
+  // Surfaces wholly outside the view are skipped before anything is set up for them.
+  Frustum frustum(v.view_projection);
   for (const MeshRenderer* m : scene.meshes) {
-    if (!camera.sees_layer(m->object().layer())) continue;
+    if (!camera.sees_layer(m->object().layer()) || !frustum.may_see(m->world_bounds())) continue;
     if (m->material.shader().transparent())
       blended.emplace_back(glm::distance(m->world_bounds().centre(), v.position), m);
     else
@@ -149,6 +152,9 @@ void SceneRenderer::draw_sky(const View& v) {
   const RenderSettings& s = *v.settings;
   p.set("u_sky", rgb(s.sky));
   p.set("u_horizon", rgb(s.fog ? s.fog_color : s.horizon));
+  p.set("u_has_panorama", s.sky_texture ? 1 : 0);
+  p.set("u_fogged", s.fog ? 1 : 0);
+  p.set_texture("u_panorama", 0, (s.sky_texture ? s.sky_texture : Texture::white())->gl_name());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -167,18 +173,22 @@ void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Mesh
   Bounds b = r.world_bounds();
   Vec3 centre = b.centre();
   float reach = glm::length(b.size()) * 0.5f;
+  // A surface that looks one way only (a floor seen from above) is not lit by what is behind
+  // it, such as the lamp of the room below.
+  Vec3 facing = r.drawn_mesh()->facing;
+  if (glm::length(facing) > 0) facing = glm::normalize(glm::transpose(glm::inverse(glm::mat3(r.transform().world_matrix()))) * facing);
   // The lights that reach the object, strongest there first: a directional light by its
   // intensity, the others fading out towards their range. With a budget of one light a lamp
   // beside the object wins over a faint moon, so rooms keep their lamps at low quality.
   std::vector<std::pair<float, const Light*>> ranked;
   for (const Light* l : v.scene->lights) {
-    if (l->intensity <= 0) continue;
+    if (l->intensity <= 0 || !l->culling_mask.has(r.object().layer())) continue;
     if (l->type == LightType::directional) {
       ranked.emplace_back(l->intensity, l);
       continue;
     }
     float d = glm::distance(l->transform().position(), centre) - reach;
-    if (d >= l->range) continue;
+    if (d >= l->range || glm::dot(l->transform().position() - centre, facing) < 0) continue;
     ranked.emplace_back(l->intensity * (1 - std::max(d, 0.f) / std::max(l->range, 1e-3f)), l);
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first > b.first; });
@@ -331,6 +341,15 @@ void SceneRenderer::draw_particles(const View& v, const ParticleSystem& s) {
   shaders_.sprite().set("u_round", 1);
   for (const Particle& p : s.particles()) {
     Vec3 r = v.right * (p.size * 0.5f), u = v.up * (p.size * 0.5f);
+    if (s.stretch > 0) {
+      // A streak from where the particle was `stretch` seconds ago, turned to face the eye.
+      Vec3 along = p.velocity * (s.stretch * 0.5f);
+      Vec3 across = glm::cross(along, p.position - v.position);
+      if (glm::length(across) > 1e-6f) {
+        u = along;
+        r = glm::normalize(across) * (p.size * 0.5f);
+      }
+    }
     sprites_.add_quad({p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
                       {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}, s.color_of(p).clamped().vec());
   }

@@ -298,12 +298,23 @@ out vec4 frag;
 uniform mat4 u_inverse_view_projection;
 uniform vec3 u_sky;
 uniform vec3 u_horizon;
+uniform int u_has_panorama;
+uniform sampler2D u_panorama;
+uniform int u_fogged;
 void main() {
   vec4 near = u_inverse_view_projection * vec4(v_uv * 2.0 - 1.0, -1.0, 1.0);
   vec4 far = u_inverse_view_projection * vec4(v_uv * 2.0 - 1.0, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
   float up = smoothstep(-0.05, 0.45, dir.y);
-  frag = vec4(mix(u_horizon, u_sky, up), 1.0);
+  vec3 c = mix(u_horizon, u_sky, up);
+  if (u_has_panorama == 1) {
+    // u round the horizon from +z towards +x, v from the zenith down.
+    vec2 uv = vec2(atan(dir.x, dir.z) / 6.2831853 + 0.5, acos(clamp(dir.y, -1.0, 1.0)) / 3.1415927);
+    vec3 p = textureLod(u_panorama, uv, 0.0).rgb;
+    // Fog swallows the sky near the horizon, as it does the ground.
+    c = u_fogged == 1 ? mix(u_horizon, p, smoothstep(0.0, 0.35, dir.y)) : p;
+  }
+  frag = vec4(c, 1.0);
 }
 )";
 

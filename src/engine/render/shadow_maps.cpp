@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/draw_counts.h"
+#include "engine/render/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -89,16 +91,17 @@ void ShadowMaps::draw_casters(const SceneContents& scene, const ShaderProgram& p
                               const Light& light, ShaderLibrary&, MeshCache& meshes) {
   p.set("u_light_view_projection", view_projection);
   Vec3 at = light.transform().position();
+  Frustum view(view_projection);  // a map's (or a cube face's) own view
   for (const MeshRenderer* m : scene.meshes) {
     if (!m->cast_shadows || m->material.shader().transparent()) continue;
-    if (light.type != LightType::directional) {
-      Bounds b = m->world_bounds();
-      if (glm::distance(glm::clamp(at, b.min, b.max), at) > light.range) continue;
-    }
+    Bounds b = m->world_bounds();
+    if (!view.may_see(b)) continue;
+    if (light.type != LightType::directional && glm::distance(glm::clamp(at, b.min, b.max), at) > light.range) continue;
     p.set("u_model", m->transform().world_matrix());
     const GpuMesh& g = meshes.get(m->drawn_mesh());
     glBindVertexArray(g.vao.id());
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
+    count_draw(std::size_t(g.index_count) / 3);
   }
   glBindVertexArray(0);
 }

@@ -43,6 +43,8 @@ std::string usage_text() {
   --input FILE           play a script of timed input
   --record FILE          write what the player does as an input script
   --seed N               seed of the random generator (default 1)
+  --quality N            the renderer's quality level, 0 (Fastest) to 5 (Fantastic); the
+                         presets: Low 0, Medium 2, High 3, Ultra 4, UltraPC 5
   --frame-time S         fixed frame time in seconds, from 0.001 to 1/3
                          (headless default 1/60)
   --log-scenes           print "scene <time> <name>" at every scene change
@@ -92,7 +94,12 @@ std::variant<RunOptions, std::string> parse_run_options(const std::vector<std::s
     else if (a == "--profile") o.profile = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--log-memory") o.log_memory = true;
-    else if (a == "--hash-every") {
+    else if (a == "--quality") {
+      auto v = value("N");
+      int level = -1;
+      if (!v || !parse_whole(*v, level) || level < 0 || level > 5) return need("a level from 0 to 5");
+      o.quality = level;
+    } else if (a == "--hash-every") {
       auto v = value("N");
       if (!v || !parse_whole(*v, o.hash_every) || o.hash_every < 1) return need("a number of frames above 0");
     } else if (a == "--random-input") {

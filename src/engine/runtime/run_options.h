@@ -21,6 +21,7 @@ struct RunOptions {
   std::optional<std::filesystem::path> input;  // an input script to play
   std::optional<std::filesystem::path> record; // write what the player did as a script
   std::uint64_t seed = 1;
+  std::optional<int> quality;         // the renderer's quality level from the start
   std::optional<double> frame_time;   // fixed frame time (headless default 1/60)
   bool log_scenes = false;
   bool dump_prefs = false;

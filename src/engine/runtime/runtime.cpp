@@ -20,6 +20,7 @@
 #include "engine/nav/navigation_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/pointer_picking.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_system.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
@@ -115,6 +116,7 @@ std::string Runtime::setup() {
   set_current_prefs(prefs_.get());
   set_current_input(&input_);
   input_.set_screen_size(options_.width, options_.height);
+  if (options_.quality) Quality::set_level(*options_.quality);
 
   Engine::Options eo;
   eo.content_dir = options_.content_dir;

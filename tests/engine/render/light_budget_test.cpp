@@ -66,3 +66,67 @@ TEST_F(LightBudget, TheLampNearTheObjectOutranksAFaintMoon) {
 
 }  // namespace
 }  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// A lamp leaves out the layers its culling mask does not hold: an indoor lamp never lights
+// the outside of its house.
+TEST_F(LightBudget, ALampLightsOnlyTheLayersOfItsMask) {
+  auto lit_box = [&](const std::string& mask) {
+    start(R"(
+settings:
+  render: {ambient: [0, 0, 0]}
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 0, -4]
+    components: [{type: Camera, clear: solid_color, background: [0, 0, 0, 1]}]
+  - name: Lamp
+    position: [0, 0.5, -2]
+    components: [{type: Light, kind: point, intensity: 1.5, range: 6, culling_mask: )" + mask + R"(}]
+  - name: Box
+    layer: 14
+    components: [{type: MeshRenderer, shape: box, material: {color: [1, 1, 1]}}]
+  - name: Floor
+    position: [0, -0.5, 0]
+    components: [{type: MeshRenderer, shape: plane, material: {color: [0.6, 0.6, 0.6]}}]
+)");
+    return box_at_quality(5).r;
+  };
+  EXPECT_GT(lit_box("Everything"), 0.3f);
+  EXPECT_LT(lit_box("{except: [14]}"), 0.02f);
+}
+
+}  // namespace
+}  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// A surface that looks one way is not lit from behind: with one light an object, the floor of
+// an upper room takes the lamp above it, not the stronger lamp of the room below.
+TEST_F(LightBudget, AFloorTakesTheLampAboveItNotTheOneBelow) {
+  start(R"(
+settings:
+  render: {ambient: [0, 0, 0]}
+objects:
+  - name: Eye
+    tag: MainCamera
+    position: [0, 4, 0]
+    rotation: [90, 0, 0]
+    components: [{type: Camera, clear: solid_color, background: [0, 0, 0, 1]}]
+  - name: Above
+    position: [0, 1.5, 0]
+    components: [{type: Light, kind: point, intensity: 1, range: 6}]
+  - name: Below
+    position: [0, -0.3, 0]
+    components: [{type: Light, kind: point, intensity: 2, range: 6}]
+  - name: Floor
+    components: [{type: MeshRenderer, shape: plane, material: {color: [0.8, 0.8, 0.8]}}]
+)");
+  EXPECT_GT(box_at_quality(0).r, 0.15f);
+}
+
+}  // namespace
+}  // namespace hf::test
