@@ -32,7 +32,7 @@ class ZmbombLockTest : public LockLinks {
   hf::Ref<hf::Transform> timerObject;
   hf::Ref<hf::Transform> beeperObject;
   std::vector<hf::Ref<hf::Transform>> wires;
-  hf::Ref<hf::Transform> currentWire;
+  hf::Ref<hf::Transform> currentWire;  // a cut (destroyed) wire reads as none, wherever it is read
   int winWiresCount = 1;
   int failWiresCount = 1;
   int timerWiresCount = 1;

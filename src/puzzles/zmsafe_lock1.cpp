@@ -161,6 +161,7 @@ void ZmsafeLock1::turn(float degrees) {
 // A number counts when the turn of this frame swept over it, not only when the frame ends on
 // it, so a slow frame does not step over a number.
 void ZmsafeLock1::count_if_reached(float from, float to) {
+  // Past the last number there is nothing to compare with (and nothing to read out of range).
   if (sequenceIndex >= static_cast<int>(sequence.size())) return;
   const float lo = std::min(from, to), hi = std::max(from, to);
   const float centre = (100 - sequence[sequenceIndex]) * kStep;

@@ -7,11 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "puzzles/zmbomb_lock_test.h"
+#include "puzzles/lock_links.h"
 #include "puzzles/zmcontainer.h"
 #include "puzzles/zmpanel_lock.h"
 #include "puzzles/zmsafe_lock1.h"
@@ -143,6 +146,30 @@ TEST_F(BombInLevel6, SetOffThePlayerFleesByTheFireDoor) {
   reach_the_bomb();
   cut_wire("failWire");
   ASSERT_TRUE(game.run_until_scene("Load8", 8)) << "stuck in " << game.scene();
+}
+
+}  // namespace
+
+namespace {
+
+// The bench's two plain boxes: one asks for lock picks the player lacks and only knocks, the
+// other needs nothing and opens.
+TEST_F(PuzzlesInLevels, OnTheBenchAMissingToolKnocksAndAnUnlockedBoxOpens) {
+  game.start("PuzzleBench");
+  game.input().move_pointer({640, 360}, {0, 0});  // at the centre, where the window holds it
+  game.run(0.3);
+  ASSERT_TRUE(walk("d", [&] { return body().x >= 2.4f; }));
+  ASSERT_TRUE(walk("w", [&] { return detected("ToolBox"); }, 3));
+  open("ToolBox");
+  EXPECT_EQ(puzzle<game::LockLinks>(), nullptr);
+  EXPECT_TRUE(game.find("ToolBox")->get_component<hf::AudioSource>()->is_playing());  // the knock
+  EXPECT_TRUE(game.find("PlayerRig/Player")->active_in_hierarchy());
+
+  ASSERT_TRUE(walk("d", [&] { return body().x >= 5.0f && detected("OpenBox"); }, 3));
+  open("OpenBox");
+  game.run(1.3);
+  EXPECT_TRUE(game.find("OpenBox")->get_component<hf::Animation>()->is_playing() ||
+              game.find("OpenBox/Lid")->transform().local_euler_angles().x > 50);
 }
 
 }  // namespace

@@ -92,6 +92,11 @@ TEST_F(PanelRun, RunningOutOfMovesFailsItAndAPlugInAfterwardsSolvesNothing) {
   EXPECT_EQ(panel(), nullptr);
   EXPECT_EQ(won(), 0);
   EXPECT_EQ(lost(), 1);
+  // The box is still locked: another tap brings a fresh panel.
+  game.run(0.2);
+  tap_centre();
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_EQ(panel()->movesLeft, 10);
 }
 
 TEST_F(PanelRun, NoMovesAtTheStartFailsAtOnce) {

@@ -496,7 +496,7 @@ std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const
     Gather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
         : world(w), probe(p), accept(f), moving_only(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!ContactResultCallback::needsCollision(proxy)) return false;
+      if (!ContactResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
       if (!moving_only) return true;
       const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
       if (!e) return true;
@@ -526,9 +526,6 @@ std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const
       else if (depth > glm::length(it->second))
         it->second = push;
       return 0;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      return ContactResultCallback::needsCollision(proxy) && offers(proxy, accept);
     }
     const btCollisionObject& probe;
     const ColliderFilter& accept;
