@@ -135,4 +135,77 @@ TEST_F(LevelScares, TheClearingsDollSwingsTheRavenCawsAndRuroWaitsAtTheCar) {
   EXPECT_TRUE(shown("DeadLevel7Win"));
 }
 
+TEST_F(LevelScares, TheHallsRavensPerchAndFlyOffAndTheDogsComeInAndSit) {
+  game.start("Level1");
+  run(1);
+  EXPECT_TRUE(playing("ShelfRaven1", "raven_idle") || playing("ShelfRaven1", "idle2"));
+  EXPECT_TRUE(playing("GateFlight1/Path", "path_right"));
+  run(5);
+  EXPECT_EQ(game.find("GateFlight1/Path"), nullptr);
+  EXPECT_EQ(game.find("GateFlight2/Path"), nullptr);
+  run(4.6);  // the dogs walk at 5 s and 6 s, for 4 s and 3.5 s, and sit in 0.8 s
+  for (const char* dog : {"Dog1Start/Path", "Dog2Start/Path"})
+    EXPECT_NEAR(game.find(std::string(dog) + "/Dog/Body")->transform().local_euler_angles().x, 330, 0.5f) << dog;
+}
+
+TEST_F(LevelScares, TheArchivesDeadEndShowsRuroAndTheDarkWingsScreamerRushes) {
+  game.start("Level2");
+  run(14.2);  // the opening film
+  step_onto("DeadEndPad");
+  EXPECT_TRUE(shown("DeadEndRuro"));
+  EXPECT_TRUE(noise());
+  run(3.5);
+  EXPECT_FALSE(noise());
+  step_onto("DarkWingPad");
+  EXPECT_TRUE(playing("DarkWing/Path", "screamer_rush"));
+  run(0.5);
+  EXPECT_TRUE(heard.count("screamer_shriek"));
+}
+
+TEST_F(LevelScares, TheCorridorBleedsAndItsMannequinTurns) {
+  game.start("Level4");
+  run(2.9);
+  EXPECT_FALSE(shown("WallBlood"));
+  run(0.2);
+  EXPECT_TRUE(shown("WallBlood"));
+  run(20);  // the camera run
+  step_onto("CorridorMannequinPad");
+  EXPECT_TRUE(playing("CorridorMannequin/Mannequin", "mannequin_turn"));
+}
+
+TEST_F(LevelScares, TheGlowstickReleasesARavenAndTheShedsMannequinsTurn) {
+  game.start("Level7");
+  run(15);
+  step_onto("GlowPad");
+  int ravens = 0;
+  for (auto& r : game.engine().scene().roots()) ravens += r->name() == "GlowRavenTemplate(Clone)";
+  EXPECT_EQ(ravens, 1);
+  run(0.6);
+  EXPECT_FALSE(shown("Glowstick"));
+  run(0.3);  // the take-off is over: the cry
+  EXPECT_TRUE(heard.count("raven_cry"));
+  step_onto("ShedMannequinPad");
+  for (const char* m : {"ShedMannequin0/Mannequin", "ShedMannequin1/Mannequin", "ShedMannequin2/Mannequin"})
+    EXPECT_TRUE(playing(m, "mannequin_turn")) << m;
+  run(10);
+  ravens = 0;
+  for (auto& r : game.engine().scene().roots()) ravens += r->name() == "GlowRavenTemplate(Clone)";
+  EXPECT_EQ(ravens, 0);  // gone after its 10 s
+}
+
+TEST_F(LevelScares, TheCellarsJackSpringsAndTheCourtyardsDummySpeaksAndRuroShows) {
+  game.start("Level8");
+  run(9);
+  EXPECT_TRUE(heard.count("music_box"));
+  EXPECT_TRUE(heard.count("jack_cackle"));
+  heard.clear();
+  game.start("Level10");
+  run(6);
+  EXPECT_TRUE(heard.count("dummy_hello"));
+  EXPECT_TRUE(heard.count("dummy_laugh"));
+  step_onto("StatuePad");
+  EXPECT_TRUE(shown("StatueRuro"));
+  EXPECT_TRUE(noise());
+}
+
 }  // namespace
