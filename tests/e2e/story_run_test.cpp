@@ -124,7 +124,7 @@ const Exit exits[] = {
     {"Level6", "w", 6, {"Level6", "Load7", "Vibor"}, 10},
     {"Level6", "d", 6, {"Level6", "Load8", "Level7"}, 10},  // the flight after the bomb
     {"Level7", "w", 8, {"Level7", "Load9", "Level8"}, 17},  // past the shed, then the photos
-    {"Level7", "d", 7, {"Level7", "DeadPobeg"}, 10},        // the car
+    {"Level7", "d", 7, {"Level7", "DeadPobeg"}, 13.5},      // the car, after Ruro's 3.5 s
     {"Level8", "w", 9, {"Level8", "Load10", "Level10"}, 10},
     {"Level8", "d", 9, {"Level8", "DeadPobeg"}, 12},        // giving up
     {"Level10", "w", 10, {"Level10", "Load11", "Level11"}, 10},

@@ -167,6 +167,31 @@ objects:
   EXPECT_TRUE(log.contains(hf::LogLevel::warning, "There is no SilkString model assigned in the SpiderMove script!"));
 }
 
+// Something right ahead makes a spider climb it, unless it is another spider: that only
+// counts as touching.
+TEST(SpiderMove, ClimbsWhatItMeetsButNotAnotherSpider) {
+  for (const char* tag : {"Untagged", "Spider"}) {
+    SCOPED_TRACE(tag);
+    Harness h;
+    h.start_text(std::string(R"(
+objects:
+  - prefab: prefabs/spider.prefab
+    name: Crawler
+    position: [0, 2, 0]
+    overrides: {"#SpiderMove": {MinSize: 0.5, MaxSize: 0.5, MinSpeed: 0.01, MaxSpeed: 0.01, SpiderChoice: 2}}
+  - name: Ahead
+    tag: )") + tag + R"(
+    position: [0, 2, 0.15]
+    components: [{type: BoxCollider, size: [0.4, 0.4, 0.05]}]
+)");
+    h.frames(1);
+    hf::Transform& t = h.find("Crawler")->transform();
+    bool climbed = t.forward().y > 0.2f;  // pitched up 15 degrees
+    EXPECT_EQ(climbed, std::string(tag) != "Spider");
+    EXPECT_TRUE(h.find("Crawler")->get_component<game::SpiderMove>()->_touchsomething);
+  }
+}
+
 TEST(SpiderSpawn, WithASpawnSpeedOfTwoASpiderComesEveryFrameUpToTheCap) {
   Harness h;
   h.start_text(R"(

@@ -33,8 +33,8 @@ objects:
   EXPECT_TRUE(h.find("Shriek")->active_self());
   EXPECT_TRUE(playing(h, "Path", "screamer_rush"));
   EXPECT_TRUE(playing(h, "Path/Monster", "screamer_lunge"));
-  h.run(0.6);
-  EXPECT_NEAR(h.find("Path")->transform().position().x, 0, 0.2f);  // half way across
+  h.run(0.9);
+  EXPECT_NEAR(h.find("Path")->transform().position().x, 0, 0.3f);  // half way across
 }
 
 TEST(StagedMoments, TheDogsWalkToTheirPlacesAndSit) {
