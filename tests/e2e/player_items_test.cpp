@@ -349,4 +349,18 @@ TEST_F(PlayerItems, TheFinalClipsCameraTakesThePlayersCamerasAway) {
   EXPECT_FALSE(game.find("PlayerRig/View/PlayerCamera2")->get_component<hf::Camera>()->enabled());
 }
 
+TEST_F(PlayerItems, TheShedsCameraCaseGivesTheCameraThenItsHowToAndUnbarsTheBackGate) {
+  enter("Level7");
+  pick_up("CaseCamera", 2.4f, -0.5f);
+  EXPECT_FALSE(shown("CaseCamera"));
+  EXPECT_TRUE(shown("PlayerRig/Hud/HandCamera"));
+  EXPECT_FALSE(shown("BackGateLock"));
+  EXPECT_FALSE(shown("CameraHowTo"));
+  game.run(2.1);
+  EXPECT_TRUE(shown("CameraHowTo/ENG"));
+  pick_up("BackGateBar", -2.8f, -0.6f);
+  EXPECT_FALSE(shown("BackGateBar"));
+  EXPECT_TRUE(shown("BackGateOpen"));
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The handheld camera's switch and the scripted camera moods: one flicker cycle at a time,
 // a blur zone that answers the player alone, the camera's presence by its key.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/messages.h"
@@ -8,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blur.h"
+#include "engine/render/camera.h"
 #include "engine/render/color_grading.h"
 #include "engine/render/night_vision.h"
 #include "engine/render/tv_noise.h"
@@ -125,6 +129,35 @@ TEST_F(CameraModes, TheCameraCountsAsPickedUpOnlyWithItsKeyAtOne) {
     h.frames(2);
     EXPECT_EQ(h.find("HandCamera")->active_self(), stored == 1) << stored;
     EXPECT_EQ(h.find("HandCameraLocked")->active_self(), stored != 1) << stored;
+  }
+}
+
+TEST(CameraCut, HoldsItsShotFiveOrSixSecondsAndGivesThePlayersCameraBack) {
+  for (auto [type, shot] : {std::pair{"Camera1", 5.0}, std::pair{"Camera1L3", 6.0}}) {
+    hf::testing::Harness h;
+    h.start_text(fmt::format(R"(
+objects:
+  - name: Eye
+    components: [{{type: Camera}}]
+  - {{name: Rig, active: false}}
+  - {{name: Caption, active: false}}
+  - {{name: Hold, active: false}}
+  - {{name: LetGo, active: false}}
+  - name: Cut
+    components: [{{type: {}, TextHud: Caption, CameraAnim: Rig, PlayerCamera1: "Eye#Camera", Friz: Hold, AntiFriz: LetGo}}]
+)", type));
+    auto* eye = h.find("Eye")->get_component<hf::Camera>();
+    h.run(1.05);
+    EXPECT_FALSE(eye->enabled()) << type;
+    EXPECT_TRUE(h.find("Rig")->active_self() && h.find("Caption")->active_self() && h.find("Hold")->active_self());
+    h.run(shot + 0.9);  // the shot and the darkening after it
+    EXPECT_FALSE(eye->enabled()) << type;
+    h.run(0.2);
+    EXPECT_TRUE(eye->enabled()) << type;
+    EXPECT_FALSE(h.find("Rig")->active_self());
+    EXPECT_TRUE(h.find("LetGo")->active_self());
+    h.run(1);
+    EXPECT_FALSE(h.find("Cut")) << "it goes at its end";
   }
 }
 
