@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Paints the player's HUD icons: the key, the data disk, the crowbar and the inventory bag,
+"""Paints the player's HUD icons: the key, the data disk, the crowbar, the inventory bag and the
+handheld camera,
 and the camcorder's battery (its frame, and the bar that fills it). White shapes with soft
 edges on a clear ground, so a sprite's colour tints them. Run from this folder; the PNGs are
 committed next to it."""
@@ -48,10 +49,12 @@ hook = ring(50, 24, 11, 5.5)
 crowbar = rotated(union(box(8, 29, 50, 35), lambda x, y: hook(x, y) and x >= 50), 32, 32, -40)
 bag = union(minus(box(12, 22, 52, 56), box(16, 26, 48, 52)), ring(32, 22, 11, 7.5),
             box(16, 36, 48, 39))
+camera = union(minus(box(8, 20, 48, 48), box(12, 24, 44, 44)), ring(28, 34, 7, 3), box(48, 26, 58, 42),
+               box(14, 14, 24, 20))
 battery_frame = union(minus(box(4, 18, 56, 46), box(8, 22, 52, 42)), box(56, 26, 61, 38))
 battery_fill = box(0, 0, S, S)
 
 for name, shape in [("icon_key.png", key), ("icon_disk.png", disk), ("icon_crowbar.png", crowbar),
-                    ("icon_bag.png", bag), ("battery_frame.png", battery_frame)]:
+                    ("icon_bag.png", bag), ("icon_camera.png", camera), ("battery_frame.png", battery_frame)]:
     write_png_of(name, S, S, coverage(shape))
 write_png_of("battery_fill.png", 4, 4, lambda x, y: (255, 255, 255, 255))

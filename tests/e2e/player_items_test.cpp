@@ -16,7 +16,10 @@
 #include "engine/gui/ui_rect.h"
 #include "engine/gui/ui_label.h"
 #include "engine/render/blur.h"
+#include "engine/render/camera.h"
+#include "engine/render/drunk_sway.h"
 #include "engine/render/night_vision.h"
+#include "engine/render/tv_noise.h"
 #include "player/cine_camera.h"
 #include "player/terminal_quest.h"
 #include "e2e/walk_up.h"
@@ -251,5 +254,113 @@ const BatteryPlace batteries[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Levels, Batteries, ::testing::ValuesIn(batteries),
                          [](const auto& info) { return std::string(info.param.level); });
+
+// ---------------------------------------------------------------- the camera's moods
+
+template <class Effect>
+bool effect_on(hf::testing::Harness& game) {
+  return game.find("PlayerRig/View/PlayerCamera1")->get_component<Effect>()->enabled();
+}
+
+TEST_F(PlayerItems, TheNurseryCameraGivesItsSwitchAndBringsZazeThroughACameraOfHisOwn) {
+  enter("Level3");
+  EXPECT_TRUE(shown("PlayerRig/Hud/HandCameraLocked") || !shown("PlayerRig/Hud/HandCamera"));
+  pick_up("NurseryCamera", -2.4f, -0.1f);
+  EXPECT_FALSE(game.find("NurseryCamera"));
+  EXPECT_EQ(game.prefs().get_int("Camera"), 1);
+  EXPECT_TRUE(shown("PlayerRig/Hud/HandCamera"));
+  auto* camera = game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::Camera>();
+  game.run(1.1);
+  EXPECT_FALSE(camera->enabled());
+  EXPECT_TRUE(shown("ZazeRig"));
+  EXPECT_TRUE(shown("ZazeArrives/Caption/Line/ENG"));
+  game.run(7.1);  // six seconds of Zaze, a darkening and the way back
+  EXPECT_TRUE(camera->enabled());
+  EXPECT_FALSE(shown("ZazeRig"));
+  game.run(1);
+  EXPECT_FALSE(game.find("ZazeArrives"));
+  press_widget("PlayerRig/Hud/HandCamera");
+  game.run(1.6);
+  EXPECT_TRUE(effect_on<hf::NightVision>(game));
+  EXPECT_TRUE(shown("PlayerRig/View/Hands/HandCameraBody"));
+}
+
+TEST_F(PlayerItems, FromLevelFourTheCameraSwitchShowsIfTheCameraCameAlong) {
+  for (int picked : {0, 1}) {
+    game.prefs().set_int("Camera", picked);
+    enter("Level4");
+    EXPECT_EQ(shown("PlayerRig/Hud/HandCamera"), picked == 1);
+    EXPECT_EQ(shown("PlayerRig/Hud/HandCameraLocked"), picked == 0);
+  }
+}
+
+TEST_F(PlayerItems, TheBasementsHorrorZoneFlickersAndItsButtonPutsTheLightsOut) {
+  enter("Level5");
+  pick_up("BasementCamera", 1.2, -0.4);
+  stand(0, -0.7, 180);
+  EXPECT_TRUE(effect_on<hf::TVNoise>(game));
+  EXPECT_TRUE(shown("PlayerRig/View/Heartbeat"));
+  stand(1.2, -0.1, 180);
+  EXPECT_FALSE(effect_on<hf::TVNoise>(game));
+  pick_up("BasementButton", -1.2, -0.7);
+  game.run(2);
+  EXPECT_GT(game::FadeInOut::alpha, 0.9f);
+  game.run(4);
+  EXPECT_LT(game::FadeInOut::alpha, 0.1f) << "the lights come back";
+}
+
+TEST_F(PlayerItems, TheLibrarysColdSpotBlursTheView) {
+  enter("Level6");
+  stand(-0.2f, -1.1f, 180);
+  EXPECT_TRUE(effect_on<hf::Blur>(game));
+  stand(1.2f, -0.2f, 180);
+  EXPECT_FALSE(effect_on<hf::Blur>(game));
+}
+
+TEST_F(PlayerItems, TheCellarsDizzyCornerSwaysTheViewAfterAMoment) {
+  enter("Level8");
+  stand(-2.8f, -1.1f, 180);
+  EXPECT_FALSE(effect_on<hf::DrunkSway>(game));
+  game.run(0.6);
+  EXPECT_TRUE(effect_on<hf::DrunkSway>(game));
+  stand(0, 0, 0);
+  game.run(1.1);
+  EXPECT_FALSE(effect_on<hf::DrunkSway>(game));
+}
+
+TEST_F(PlayerItems, TheHallCupboardBlinksTheScreenAsItOpens) {
+  enter("Level1");
+  pick_up("HallKey", 1.2, -0.4);
+  stand(-1.2, -0.2, 180);
+  game::FadeInOut::alpha = 0;
+  take_in_hand("KeyIcon");
+  EXPECT_TRUE(shown("HallCupboardOpen"));
+  EXPECT_GT(game::FadeInOut::alpha, 0.3f) << "the blink darkens";
+  game.run(2.5);
+  EXPECT_LT(game::FadeInOut::alpha, 0.1f);
+}
+
+TEST_F(PlayerItems, TheFinalClipsCameraTakesThePlayersCamerasAway) {
+  game.start("Level11");
+  for (int i = 0; i < 600 && !shown("ClipCamera"); ++i) game.frames(1);
+  ASSERT_TRUE(shown("ClipCamera"));
+  game.frames(2);
+  EXPECT_FALSE(game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::Camera>()->enabled());
+  EXPECT_FALSE(game.find("PlayerRig/View/PlayerCamera2")->get_component<hf::Camera>()->enabled());
+}
+
+TEST_F(PlayerItems, TheShedsCameraCaseGivesTheCameraThenItsHowToAndUnbarsTheBackGate) {
+  enter("Level7");
+  pick_up("CaseCamera", 2.4f, -0.5f);
+  EXPECT_FALSE(shown("CaseCamera"));
+  EXPECT_TRUE(shown("PlayerRig/Hud/HandCamera"));
+  EXPECT_FALSE(shown("BackGateLock"));
+  EXPECT_FALSE(shown("CameraHowTo"));
+  game.run(2.1);
+  EXPECT_TRUE(shown("CameraHowTo/ENG"));
+  pick_up("BackGateBar", -2.8f, -0.6f);
+  EXPECT_FALSE(shown("BackGateBar"));
+  EXPECT_TRUE(shown("BackGateOpen"));
+}
 
 }  // namespace

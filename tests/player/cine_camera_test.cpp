@@ -1,5 +1,6 @@
 // The camcorder on the player prefab: raising, recording over its batteries, the display,
 // the horror flicker, its keys, and scenes without it.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -7,6 +8,9 @@
 #include "engine/gui/ui_button.h"
 #include "engine/gui/ui_label.h"
 #include "engine/gui/ui_sprite.h"
+#include "engine/render/bloom.h"
+#include "engine/render/color_correction_curves.h"
+#include "engine/render/depth_of_field.h"
 #include "engine/render/night_vision.h"
 #include "engine/render/tv_noise.h"
 #include "flow/progress_keys.h"
@@ -142,6 +146,39 @@ TEST_F(Camcorder, ASceneWithoutOneLeavesItsBatteryWhereItLies) {
   hf::send_message(*h.find("Battery"), "PickUp");
   h.frames(1);
   EXPECT_NE(h.find("Battery"), nullptr);
+}
+
+TEST_F(Camcorder, RecordingSetsThePresetsEffectsAndStoppingGivesThemBack) {
+  struct Case {
+    int seting, level;
+    bool bloom_while, curves_while, depth_while;  // while recording
+    bool bloom_after, curves_after, depth_after;  // once stopped
+  };
+  const Case cases[] = {
+      {1, 1, false, false, false, true, false, false},
+      {2, 1, false, false, false, true, false, false},
+      {3, 1, true, false, false, true, false, false},  // bloom as the level left it: on
+      {5, 2, true, false, true, true, false, false},
+      {5, 3, true, true, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    h.prefs().set_int(game::key::seting, c.seting);
+    h.prefs().set_int(game::key::Level, c.level);
+    start({});
+    hf::GameObject& eye = *h.find("PlayerRig/View/PlayerCamera1");
+    eye.get_component<hf::Bloom>()->set_enabled(true);
+    camera().AddBattery({});
+    camera().StartRecord();
+    h.run(2.05);
+    std::string at = fmt::format("preset {} in level {}", c.seting, c.level);
+    EXPECT_EQ(eye.get_component<hf::Bloom>()->enabled(), c.bloom_while) << at;
+    EXPECT_EQ(eye.get_component<hf::ColorCorrectionCurves>()->enabled(), c.curves_while) << at;
+    EXPECT_EQ(eye.get_component<hf::DepthOfField>()->enabled(), c.depth_while) << at;
+    camera().StopRecord();
+    EXPECT_EQ(eye.get_component<hf::Bloom>()->enabled(), c.bloom_after) << at;
+    EXPECT_EQ(eye.get_component<hf::ColorCorrectionCurves>()->enabled(), c.curves_after) << at;
+    EXPECT_EQ(eye.get_component<hf::DepthOfField>()->enabled(), c.depth_after) << at;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "player/eee.h"
+
+HF_COMPONENT(game::EEE, "EEE")
