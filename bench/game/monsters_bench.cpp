@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -21,6 +21,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// This thread's processor time: what a frame costs on one core, whatever else the machine runs.
+double thread_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct MazeRun {
   explicit MazeRun(const std::string& extra) : maze(7) {
@@ -135,9 +142,9 @@ void MonstersPatrollingAndChasing(benchmark::State& state) {
   for (auto _ : state) {
     for (int f = 0; f < 600; ++f) {
       if (f % 120 == 0) prey_body->transform().set_position(near_middle());
-      auto t0 = std::chrono::steady_clock::now();
+      double t0 = thread_ms();
       maze.run->step();
-      ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      ms += thread_ms() - t0;
       ++frames;
     }
   }

@@ -55,7 +55,7 @@ void PlayerHitFeedback::on_late_frame() {
 void PlayerHitFeedback::on_gui() {
   if (flashLeft <= 0 || !flashTexture.asset) return;
   hf::Color tint = hf::gui::color();
-  tint.a = flashLeft / flashTime;
+  tint.a = 0.7f * flashLeft / flashTime;  // the view still shows through the red
   hf::gui::set_color(tint);
   hf::gui::draw_texture(
       {0, 0, static_cast<float>(hf::gui::screen_width()), static_cast<float>(hf::gui::screen_height())},

@@ -50,6 +50,15 @@ TEST(SceneCheck, NamesABrokenLayerTableAtItsLine) {
       << out;
 }
 
+TEST(SceneCheck, NamesBakedNavigationFilesThatNoLongerFitTheirScenes) {
+  int code = 0;
+  std::string out = scene_check("nav_stamps", &code);
+  EXPECT_NE(out.find("nav/yard.nav: the navigation mesh is stale"), std::string::npos) << out;
+  EXPECT_NE(out.find("nav/court.nav: the navigation mesh is damaged"), std::string::npos) << out;
+  EXPECT_EQ(out.find("lawn"), std::string::npos) << out;  // never baked: the game bakes it
+  EXPECT_EQ(code, 1);
+}
+
 // The scene faults: each bad input of tests/fixtures/scene_faults and the one line it gets.
 // Nothing thrown by parsing escapes, and each is named once, at its file and line.
 TEST(SceneCheck, NamesEachSceneFaultOnceAtItsLine) {
