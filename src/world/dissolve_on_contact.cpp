@@ -35,19 +35,18 @@ void DissolveOnContact::on_frame() {
   // A visitor destroyed mid-burn leaves nothing to burn: the veil ends as if it had finished.
   if (!visitor) {
     hf::destroy(object());
-    collided_ = dissolve = false;
+    collided_ = false;
     return;
   }
   auto renderers = visitor->get_components_in_children<hf::MeshRenderer>();
   for (auto* r : renderers) dissolve_look(r->material, dissolveShader, dissolvePattern.asset, dissolveEmissionColor);
-  dissolve = true;
   burn.speed = dissolveSpeed;
   float power = burn.advance(static_cast<float>(hf::delta_time()));
   for (auto* r : renderers) set_dissolve_power(r->material, power);
   if (power < kBurntThrough) {
     if (auto* c = visitor->get_component<hf::Collider>()) c->set_enabled(false);
     hf::destroy(object());
-    collided_ = dissolve = false;
+    collided_ = false;
   }
 }
 

@@ -39,7 +39,6 @@ struct DissolveOnContact : hf::Component {
   hf::Ref<hf::GameObject> collidedObject;
   Dissolve burn;
   bool collided_ = false;
-  bool dissolve = false;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@ struct scaleThisTimed : hf::Component {
     d.field("scaleUpTime", &scaleThisTimed::scaleUpTime);
     d.field("remainScaled", &scaleThisTimed::remainScaled);
     d.field("scaleDownTime", &scaleThisTimed::scaleDownTime);
-    d.passive_record();
   }
 };
 

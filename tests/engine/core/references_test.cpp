@@ -95,3 +95,16 @@ TEST_F(CoreTest, APrefabsOwnBadReferenceIsReportedInThePrefabsFile) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].text(), "content/prefabs/bad_ref.prefab:5: BadRef: Linker.target: no object 'Nowhere'");
 }
+
+// A prefab built on a placed prefab names its paths from its root, which is that placed one,
+// wherever it is itself placed.
+TEST_F(CoreTest, APrefabWhoseRootIsAPlacedPrefabNamesPathsFromThatRoot) {
+  EXPECT_TRUE(errors_of("objects:\n  - {prefab: prefabs/wrapped_rig.prefab}\n").empty());
+  start(R"(
+objects:
+  - {prefab: prefabs/wrapped_rig.prefab, name: First}
+  - {prefab: prefabs/wrapped_rig.prefab, name: Second}
+)");
+  EXPECT_EQ(comp<Linker>("First/Pointer").target.get(), &obj("First/Body"));
+  EXPECT_EQ(comp<Linker>("Second/Pointer").target.get(), &obj("Second/Body"));
+}
