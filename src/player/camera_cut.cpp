@@ -1,7 +1,7 @@
 #include "player/camera_cut.h"
 
 #include "engine/core/engine.h"
-#include "flow/family.h"
+#include "world/family.h"
 #include "flow/object_refs.h"
 #include "world/fade_in_out.h"
 

@@ -302,7 +302,7 @@ TEST_F(PlayerItems, TheBasementsHorrorZoneFlickersAndItsButtonPutsTheLightsOut) 
   EXPECT_TRUE(shown("PlayerRig/View/Heartbeat"));
   stand(1.2, -0.1, 180);
   EXPECT_FALSE(effect_on<hf::TVNoise>(game));
-  pick_up("BasementButton", -1.2, -0.7);
+  pick_up("BasementButton", -0.6, -0.7);
   game.run(2);
   EXPECT_GT(game::FadeInOut::alpha, 0.9f);
   game.run(4);
