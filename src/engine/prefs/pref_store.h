@@ -13,8 +13,8 @@
 // it lives, and a replaced file keeps its mode. Only one store at a time writes a file: a
 // second one on the same file (another running game) reads it, says so, and saves nothing.
 //
-// Added to the engine as a system, it writes at the end of every frame with changes and when
-// the run ends.
+// Added to the engine as a system, it writes at the end of every frame with changes (through
+// its writer thread, so the frame never waits for the disk) and when the run ends.
 #include <filesystem>
 #include <map>
 #include <memory>
