@@ -153,6 +153,7 @@ PrefStore::PrefStore(std::filesystem::path file) : file_(std::move(file)) { load
 
 PrefStore::~PrefStore() {
   flush();
+  writer_.reset();  // before the lock on the file goes
   if (current_store == this) current_store = nullptr;
 }
 
@@ -274,17 +275,34 @@ void PrefStore::delete_key(std::string_view key) {
   dirty_ = true;
 }
 
+void PrefStore::wrote(const std::string& error) {
+  if (error.empty()) {
+    last_write_failed_ = false;
+    return;
+  }
+  // Reported once per run of failures; the next frame tries again.
+  if (!last_write_failed_) log_error("preferences {}: {}", file_->string(), error);
+  last_write_failed_ = true;
+  dirty_ = true;
+}
+
+void PrefStore::end_frame() {
+  if (writer_)
+    if (std::optional<std::string> result = writer_->take_result()) wrote(*result);
+  if (!dirty_ || !file_ || !writable_) return;
+  if (!writer_) writer_ = std::make_unique<BackgroundWriter>(*file_);
+  writer_->write(to_json() + "\n");
+  dirty_ = false;
+}
+
 bool PrefStore::flush() {
+  if (writer_)
+    if (std::optional<std::string> result = writer_->finish()) wrote(*result);
   if (!dirty_ || !file_) return true;
   if (!writable_) return false;
   std::string error = write_file_atomically(*file_, to_json() + "\n");
-  if (!error.empty()) {
-    // Reported once per run of failures; the next frame tries again.
-    if (!last_write_failed_) log_error("preferences {}: {}", file_->string(), error);
-    last_write_failed_ = true;
-    return false;
-  }
-  last_write_failed_ = false;
+  wrote(error);
+  if (!error.empty()) return false;
   dirty_ = false;
   return true;
 }

@@ -13,16 +13,18 @@
 // it lives, and a replaced file keeps its mode. Only one store at a time writes a file: a
 // second one on the same file (another running game) reads it, says so, and saves nothing.
 //
-// Added to the engine as a system, it writes at the end of every frame with changes and when
-// the run ends.
+// Added to the engine as a system, it writes at the end of every frame with changes (through
+// its writer thread, so the frame never waits for the disk) and when the run ends.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "engine/core/engine.h"
+#include "engine/prefs/background_writer.h"
 #include "engine/prefs/store_lock.h"
 
 namespace hf {
@@ -56,7 +58,10 @@ class PrefStore : public EngineSystem {
   bool flush();
   // Once per frame: writes if anything changed during the frame.
   void end_of_frame() { flush(); }
-  void end_frame() override { end_of_frame(); }
+  // As a system of the engine the frame's write is handed to a writer thread, which keeps the
+  // order of the writes; a failed one is reported and tried again at the next frame's end.
+  // flush() and the end of the run wait for it.
+  void end_frame() override;
   void shutdown() override { flush(); }
 
   // The file's content for the current values.
@@ -73,6 +78,8 @@ class PrefStore : public EngineSystem {
   void load();
   void set(std::string_view key, Value value);
   void keep_damaged_file_aside(const std::string& what_was_wrong);
+  // Notes how a write ended ("" when it worked), reporting the first of a run of failures.
+  void wrote(const std::string& error);
 
   std::map<std::string, Value, std::less<>> values_;
   std::optional<std::filesystem::path> file_;
@@ -81,6 +88,7 @@ class PrefStore : public EngineSystem {
   // False when the file on disk must not be replaced (it could not be read or moved aside).
   bool writable_ = true;
   bool last_write_failed_ = false;
+  std::unique_ptr<BackgroundWriter> writer_;  // made at the first frame's write
 };
 
 // The running game's store, as components reach it. With none set this is a process-wide

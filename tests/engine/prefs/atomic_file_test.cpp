@@ -102,5 +102,31 @@ TEST(AtomicFile, TheStoreReportsAFailedWriteOnceAndWritesWhenTheDiskRecovers) {
   }
 }
 
+// The same through the writer thread that an engine's frames hand their writes to.
+TEST(AtomicFile, FramesReportAFailedWriteOnceAndTryAgainUntilTheDiskRecovers) {
+  for (auto& fault : faults) {
+    test::TempFolder dir;
+    auto path = dir / "prefs.json";
+    { PrefStore(path).set_int("Level", 1); }
+    PrefStore store(path);
+    LogCapture log;
+    {
+      FailingCalls restore;
+      fault.inject(file_calls());
+      for (int frame = 0; frame < 3; ++frame) {
+        store.set_int("Level", 2 + frame);
+        store.end_frame();
+      }
+      EXPECT_FALSE(store.flush()) << fault.what;  // waits for the writer, whose writes failed
+    }
+    ASSERT_EQ(log.count(LogLevel::error), 1) << fault.what;
+    EXPECT_TRUE(log.contains(LogLevel::error, fault.says)) << log.lines()[0].text;
+    EXPECT_EQ(test::read_text(path), "{\"int\": {\"Level\": 1}, \"float\": {}}\n") << fault.what;
+    store.end_frame();  // the failed change is still to be written
+    EXPECT_TRUE(store.flush()) << fault.what;
+    EXPECT_EQ(test::read_text(path), "{\"int\": {\"Level\": 4}, \"float\": {}}\n") << fault.what;
+  }
+}
+
 }  // namespace
 }  // namespace hf

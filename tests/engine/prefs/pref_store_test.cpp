@@ -291,8 +291,15 @@ TEST(PrefStore, AsAnEngineSystemWritesAtTheEndOfEachFrameWithChanges) {
     engine.step_frame();
     EXPECT_FALSE(std::filesystem::exists(path));
     prefs().set_int("Level", 4);
-    engine.step_frame();
+    engine.step_frame();  // hands the write to the store's writer thread; a flush waits for it
+    EXPECT_TRUE(store.flush());
     EXPECT_EQ(PrefStore(path).get_int("Level"), 4);
+    for (int level = 5; level <= 40; ++level) {  // writes in the order made, the last one last
+      prefs().set_int("Level", level);
+      engine.step_frame();
+    }
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(PrefStore(path).get_int("Level"), 40);
     prefs().set_int("Level", 5);  // written when the run ends
   }
   EXPECT_EQ(PrefStore(path).get_int("Level"), 5);
