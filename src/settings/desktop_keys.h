@@ -6,5 +6,14 @@ namespace game::desktop_key {
 // The on-screen stick and buttons: 0 shown after a touch and hidden after a key or the mouse,
 // 1 always shown, 2 never shown.
 inline constexpr const char* OnScreenControls = "OnScreenControls";
+// Volumes in percent, 100 when absent: everything, and each group of sounds.
+inline constexpr const char* VolumeMaster = "VolumeMaster";
+inline constexpr const char* VolumeEffects = "VolumeEffects";
+inline constexpr const char* VolumeAmbience = "VolumeAmbience";
+inline constexpr const char* VolumeMusic = "VolumeMusic";
+// 1: the mouse pushed away looks down.
+inline constexpr const char* InvertY = "InvertY";
+// The player's camera's field of view in degrees, 60 to 100; absent, the scene's own.
+inline constexpr const char* FieldOfView = "FieldOfView";
 
 }  // namespace game::desktop_key
