@@ -15,5 +15,9 @@ inline constexpr const char* VolumeMusic = "VolumeMusic";
 inline constexpr const char* InvertY = "InvertY";
 // The player's camera's field of view in degrees, 60 to 100; absent, the scene's own.
 inline constexpr const char* FieldOfView = "FieldOfView";
+// 0 (the default): the window losing the focus pauses a level; 1: it does not.
+inline constexpr const char* PauseOnFocusLoss = "PauseOnFocusLoss";
+// The look sensitivity in percent of its preset's, 100 when absent (50 to 200).
+inline constexpr const char* LookSensitivity = "LookSensitivity";
 
 }  // namespace game::desktop_key

@@ -23,7 +23,12 @@ void DesktopSettings::on_frame() {
     mixer.set_group_volume(hf::SoundGroup::ambience, percent(desktop_key::VolumeAmbience));
     mixer.set_group_volume(hf::SoundGroup::music, percent(desktop_key::VolumeMusic));
   }
-  if (look) look->invert_y = hf::prefs().get_int(desktop_key::InvertY) == 1;
+  if (look) {
+    look->invert_y = hf::prefs().get_int(desktop_key::InvertY) == 1;
+    const hf::PrefStore& p = hf::prefs();
+    look->sensitivity_scale =
+        p.has_key(desktop_key::LookSensitivity) ? std::clamp(p.get_int(desktop_key::LookSensitivity), 50, 200) / 100.f : 1.f;
+  }
   if (camera && hf::prefs().has_key(desktop_key::FieldOfView))
     camera->field_of_view = float(std::clamp(hf::prefs().get_int(desktop_key::FieldOfView), min_field_of_view,
                                              max_field_of_view));

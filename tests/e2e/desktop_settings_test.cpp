@@ -58,3 +58,34 @@ TEST(DesktopSettings, ARowStepsThroughItsValuesAndStoresThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Losing the window's focus opens a level's pause menu while the player plays, unless the
+// option is off; during the level's intro it waits, as the back key does.
+TEST(DesktopSettings, LosingTheFocusPausesALevelUnlessSwitchedOff) {
+  for (int option : {0, 1}) {
+    hf::testing::Harness game;
+    game.prefs().set_int("PauseOnFocusLoss", option);
+    game.start("Level3");
+    game.run(3);
+    ASSERT_FALSE(game.find("Pause/Panel")->active_in_hierarchy());
+    game.input().lose_focus();
+    game.frames(3);
+    EXPECT_EQ(game.find("Pause/Panel")->active_in_hierarchy(), option == 0) << option;
+  }
+}
+
+TEST(DesktopSettings, TheFineSensitivityScalesThePresetsLook) {
+  hf::testing::Harness game;
+  game.start("Sandbox");
+  game.frames(1);
+  auto* look = game.find("PlayerRig/Player")->get_component<hf::FirstPersonLook>();
+  float h = look->horizontal_sensitivity();
+  game.prefs().set_int("LookSensitivity", 150);
+  game.frames(1);
+  EXPECT_FLOAT_EQ(look->sensitivity_scale, 1.5f);
+  EXPECT_FLOAT_EQ(look->horizontal_sensitivity(), h) << "the preset keeps its value";
+}
+
+}  // namespace

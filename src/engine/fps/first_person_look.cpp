@@ -17,6 +17,7 @@ void FirstPersonLook::describe(Describe<FirstPersonLook>& d) {
   d.field("touch_area", &FirstPersonLook::touch_area);
   d.field("mouse_look", &FirstPersonLook::mouse_look);
   d.field("invert_y", &FirstPersonLook::invert_y);
+  d.field("sensitivity_scale", &FirstPersonLook::sensitivity_scale).min(0);
 }
 
 void FirstPersonLook::on_start() {
@@ -38,9 +39,9 @@ Vec2 FirstPersonLook::turn_this_frame() {
   Vec2 turn{0, 0};
   const Input& in = input();
   if (mouse_look) {
-    turn.x += in.axis("Mouse X") * horizontal * mouse_degrees_per_unit;
+    turn.x += in.axis("Mouse X") * horizontal * sensitivity_scale * mouse_degrees_per_unit;
     float up = invert_y ? -1.f : 1.f;  // mouse up looks up, unless inverted
-    turn.y -= up * in.axis("Mouse Y") * vertical * mouse_degrees_per_unit;
+    turn.y -= up * in.axis("Mouse Y") * vertical * sensitivity_scale * mouse_degrees_per_unit;
   }
   Vec2 drag = touch_drag();
   float degrees_per_pixel = touch_degrees_per_screen_width / float(std::max(1, in.screen_width()));

@@ -31,6 +31,7 @@ class FirstPersonLook final : public Component, public LookSensitivity {
   Rect touch_area{0.5f, 0, 0.5f, 1};  // fractions of the screen, from the bottom left
   bool mouse_look = true;
   bool invert_y = false;  // the mouse pushed away looks down
+  float sensitivity_scale = 1;  // times both sensitivities: the fine setting over the presets
 
   float horizontal_sensitivity() const override { return horizontal; }
   float vertical_sensitivity() const override { return vertical; }

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -41,6 +42,7 @@ void Input::begin_frame() {
   for (auto& k : keys_) k.next_frame();
   for (auto& m : mouse_) m.next_frame();
   pointer_at_frame_start_ = pointer_;
+  focus_lost_ = std::exchange(focus_lost_pending_, false);
   motion_ = {0, 0};
   scroll_ = 0;
   std::erase_if(fingers_, [](const Touch& t) { return ended(t.phase); });

@@ -116,6 +116,10 @@ class Input {
   // True from a real finger coming down until the next key, mouse button, wheel notch or
   // mouse movement: whether the player plays by touch (on-screen controls show for touch).
   bool touch_in_use() const { return touch_in_use_; }
+  // The window lost the focus (another window took it): fed by the window, read in the
+  // frame after it came, for one frame.
+  void lose_focus() { focus_lost_pending_ = true; }
+  bool focus_lost() const { return focus_lost_; }
 
   int screen_width() const { return screen_width_; }
   int screen_height() const { return screen_height_; }
@@ -152,6 +156,8 @@ class Input {
   int screen_height_ = 720;
   bool mouse_acts_as_touch_ = true;
   bool touch_in_use_ = false;
+  bool focus_lost_pending_ = false;
+  bool focus_lost_ = false;
   mutable std::set<std::string, std::less<>> reported_names_;
 };
 

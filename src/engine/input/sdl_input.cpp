@@ -121,6 +121,7 @@ bool feed_sdl_event(Input& input, const SDL_Event& e) {
       // Keys let go while another window has the focus never send their release here.
       if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
       release_everything(input);
+      input.lose_focus();
       return true;
     default:
       return false;
