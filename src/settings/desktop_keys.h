@@ -11,6 +11,8 @@ inline constexpr const char* VolumeMaster = "VolumeMaster";
 inline constexpr const char* VolumeEffects = "VolumeEffects";
 inline constexpr const char* VolumeAmbience = "VolumeAmbience";
 inline constexpr const char* VolumeMusic = "VolumeMusic";
+// Brightness: the picture's gamma in percent (50 to 200), 100 when absent.
+inline constexpr const char* Gamma = "Gamma";
 // 1: the mouse pushed away looks down.
 inline constexpr const char* InvertY = "InvertY";
 // The player's camera's field of view in degrees, 60 to 100; absent, the scene's own.

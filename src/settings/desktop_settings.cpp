@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/prefs/pref_store.h"
+#include "engine/render/display_gamma.h"
 #include "settings/desktop_keys.h"
 
 namespace game {
@@ -23,6 +24,8 @@ void DesktopSettings::on_frame() {
     mixer.set_group_volume(hf::SoundGroup::ambience, percent(desktop_key::VolumeAmbience));
     mixer.set_group_volume(hf::SoundGroup::music, percent(desktop_key::VolumeMusic));
   }
+  const hf::PrefStore& stored = hf::prefs();
+  hf::set_display_gamma(stored.has_key(desktop_key::Gamma) ? stored.get_int(desktop_key::Gamma) / 100.f : 1.f);
   if (look) {
     look->invert_y = hf::prefs().get_int(desktop_key::InvertY) == 1;
     const hf::PrefStore& p = hf::prefs();

@@ -29,7 +29,7 @@ class ShaderLibrary {
   const ShaderProgram& sprite();
   // A sky from u_horizon to u_sky (zenith) by view direction; u_inverse_view_projection.
   const ShaderProgram& sky();
-  // Copies u_image into the viewport, clamped to displayable colours.
+  // Copies u_image into the viewport, clamped to displayable colours, through u_gamma (1: as is).
   const ShaderProgram& copy();
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/display_gamma.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
@@ -246,6 +247,28 @@ objects:
   EXPECT_LT(differing, inked / 20) << differing << " of " << inked << " inked pixels differ";
   Color cover = at(low, on_screen("Cover"));
   EXPECT_GT(cover.b, 2 * cover.r) << "the text shows through the box in front of it";
+}
+
+// The brightness setting is the picture's last pass: its dark parts come up by the gamma,
+// and the 2D list drawn over it keeps its colour.
+TEST_F(Screenshot, TheGammaLiftsThePicturesShadowsAndLeavesTheScreensListAlone) {
+  start(kScene);
+  DrawList2D& list = screen_draw_list();
+  auto draw_square = [&] {
+    list.clear();
+    list.add_rect({30, 310, 20, 20}, {0.2f, 0.2f, 0.2f, 1});
+  };
+  draw_square();
+  Image plain = shoot("gamma_one");
+  set_display_gamma(2);
+  draw_square();
+  Image lifted = shoot("gamma_two");
+  set_display_gamma(1);
+  list.clear();
+  Color before = plain.pixel(100, 320), after = lifted.pixel(100, 320);  // the lit floor
+  EXPECT_NEAR(after.r, std::sqrt(before.r), 0.03f);
+  EXPECT_GT(after.r, before.r + 0.05f);
+  EXPECT_NEAR(lifted.pixel(40, 320).r, 0.2f, 0.01f) << "the 2D list is drawn after the gamma";
 }
 
 TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
