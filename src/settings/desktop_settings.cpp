@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/render/display_gamma.h"
+#include "engine/render/flashing.h"
 #include "settings/desktop_keys.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void DesktopSettings::on_frame() {
   }
   const hf::PrefStore& stored = hf::prefs();
   hf::set_display_gamma(stored.has_key(desktop_key::Gamma) ? stored.get_int(desktop_key::Gamma) / 100.f : 1.f);
+  hf::set_flashing_reduced(stored.get_int(desktop_key::ReduceFlashing) == 1);
   if (look) {
     look->invert_y = hf::prefs().get_int(desktop_key::InvertY) == 1;
     const hf::PrefStore& p = hf::prefs();

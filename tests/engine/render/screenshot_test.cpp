@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display_gamma.h"
 #include "engine/render/draw2d.h"
+#include "engine/render/film_grain.h"
+#include "engine/render/flashing.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -338,6 +340,26 @@ TEST_F(Screenshot, EveryImageEffectChangesThePictureAndLeavesNoTraceWhenSwitched
     EXPECT_GT(difference(plain, with), 0.02) << effect << " changed nothing";
     c->set_enabled(false);
     EXPECT_EQ(difference(plain, shoot("effect_off")), 0) << effect << " still shows when off";
+  }
+}
+
+// Reduced flashing: the TV noise and the film's flicker change the picture far less.
+TEST_F(Screenshot, ReducedFlashingSoftensTheFlashingEffects) {
+  start(kScene);
+  Image plain = shoot("flashing_none");
+  for (const char* effect : {"TVNoise", "FilmGrain"}) {
+    Component* c = obj("Eye").add_component(effect);
+    ASSERT_NE(c, nullptr) << effect;
+    if (auto* film = dynamic_cast<FilmGrain*>(c)) {  // its grain is no flash; its flicker is
+      film->grainIntensityMin = film->grainIntensityMax = 0;
+      film->flicker = 0.5f;
+    }
+    double full = difference(plain, shoot(std::string("flashing_full_") + effect));
+    set_flashing_reduced(true);
+    double reduced = difference(plain, shoot(std::string("flashing_reduced_") + effect));
+    set_flashing_reduced(false);
+    EXPECT_LT(reduced, 0.6 * full) << effect;
+    c->set_enabled(false);
   }
 }
 
