@@ -15,6 +15,8 @@ inline constexpr const char* VolumeMusic = "VolumeMusic";
 inline constexpr const char* Gamma = "Gamma";
 // 1: the flashing image effects (TV noise, film flicker) play at a quarter of their strength.
 inline constexpr const char* ReduceFlashing = "ReduceFlashing";
+// 1: captioned sounds show their text at the bottom of the screen.
+inline constexpr const char* Captions = "Captions";
 // 1: the mouse pushed away looks down.
 inline constexpr const char* InvertY = "InvertY";
 // The player's camera's field of view in degrees, 60 to 100; absent, the scene's own.
