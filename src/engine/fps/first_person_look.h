@@ -32,6 +32,8 @@ class FirstPersonLook final : public Component, public LookSensitivity {
   bool mouse_look = true;
   bool invert_y = false;  // the mouse pushed away looks down
   float sensitivity_scale = 1;  // times both sensitivities: the fine setting over the presets
+  // Degrees a second of a gamepad's right stick held fully over (its own sensitivity).
+  float pad_degrees_per_second = 150;
 
   float horizontal_sensitivity() const override { return horizontal; }
   float vertical_sensitivity() const override { return vertical; }

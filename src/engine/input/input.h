@@ -14,7 +14,13 @@
 // the one above, until it is set again.
 //
 // Named buttons: "Fire1" mouse button 0 or left ctrl, "Fire2" mouse button 1, "Fire3" mouse
-// button 2, "Jump" space, "Use" e (acts on what the view looks at: see pointer_picking.h). A button goes down when its first source is pressed and up when
+// button 2, "Jump" space or the gamepad's a, "Use" e or the gamepad's x (acts on what the view
+// looks at: see pointer_picking.h).
+//
+// The gamepad, by SDL's game-controller names: buttons a, b, x, y, back, start, leftstick,
+// rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright; axes leftx, lefty,
+// rightx, righty (-1..1, y down is +) and lefttrigger, righttrigger (0..1). The left stick
+// adds to "Horizontal" and "Vertical" (past a small dead zone); b is a back key. A button goes down when its first source is pressed and up when
 // its last source is released.
 //
 // Touches are ordered by the time they began, so a touch keeps its index while the touches
@@ -77,10 +83,22 @@ class Input {
   void end_touch(std::int64_t finger_id);
   void cancel_touch(std::int64_t finger_id);
   void set_axis(std::string_view name, float value);
+  // Unknown names are ignored (is_pad_button / is_pad_axis say which are known).
+  void press_pad_button(std::string_view name);
+  void release_pad_button(std::string_view name);
+  void set_pad_axis(std::string_view name, float value);
+  void release_pad();  // the gamepad went away: every button up, every axis at rest
   void set_screen_size(int width, int height);
   void set_mouse_acts_as_touch(bool on) { mouse_acts_as_touch_ = on; }
 
   // ---- read by components ----
+  bool pad_button_down(std::string_view name) const;
+  bool pad_button_held(std::string_view name) const;
+  float pad_axis(std::string_view name) const;
+  static bool is_pad_button(std::string_view name);
+  static bool is_pad_axis(std::string_view name);
+  static constexpr float pad_dead_zone = 0.2f;
+
   // Keys by code or by name; an unknown name reads false and is reported once.
   bool key_down(KeyCode key) const;  // went down this frame
   bool key_held(KeyCode key) const;
@@ -126,7 +144,7 @@ class Input {
 
   // The back key ("escape", also the phone's back key) went down this frame, or the menu
   // key is held: a held menu key answers true every frame.
-  bool back_or_menu() const { return key_down(key_escape) || key_held(key_menu); }
+  bool back_or_menu() const { return key_down(key_escape) || key_held(key_menu) || pad_button_down("b"); }
 
   // Axes set by set_axis(), by name.
   const std::map<std::string, float, std::less<>>& set_axes() const { return set_axes_; }
@@ -144,6 +162,10 @@ class Input {
 
   PressState keys_[key_code_limit];
   PressState mouse_[mouse_button_count];
+  static constexpr int pad_button_count = 14;
+  static constexpr int pad_axis_count = 6;
+  PressState pad_buttons_[pad_button_count];
+  float pad_axes_[pad_axis_count] = {};
   Vec2 pointer_{0, 0};
   Vec2 pointer_at_frame_start_{0, 0};
   Vec2 motion_{0, 0};
