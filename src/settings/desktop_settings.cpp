@@ -7,6 +7,7 @@
 #include "engine/render/display_gamma.h"
 #include "engine/render/flashing.h"
 #include "settings/desktop_keys.h"
+#include "settings/key_binding_row.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void DesktopSettings::on_frame() {
   }
   const hf::PrefStore& stored = hf::prefs();
   hf::set_display_gamma(stored.has_key(desktop_key::Gamma) ? stored.get_int(desktop_key::Gamma) / 100.f : 1.f);
+  KeyBindingRow::apply_stored();
   hf::set_flashing_reduced(stored.get_int(desktop_key::ReduceFlashing) == 1);
   if (look) {
     look->invert_y = hf::prefs().get_int(desktop_key::InvertY) == 1;

@@ -26,7 +26,6 @@ class FirstPersonController final : public Component {
   float walk_speed = 2.2f;
   float run_speed = 4.5f;
   WalkSettings walking;
-  static constexpr KeyCode run_key = key_left_shift;
   Ref<TouchJoystick> joystick;
   Ref<HoldButton> run_button;
 

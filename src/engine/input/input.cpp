@@ -212,9 +212,11 @@ float Input::axis(std::string_view name) const {
   };
   auto with_stick = [](float keys, float stick) { return std::clamp(keys + stick, -1.f, 1.f); };
   if (name == "Horizontal")
-    return with_stick(direction('d', key_right_arrow, 'a', key_left_arrow), past_dead_zone(pad_axis("leftx")));
+    return with_stick(direction(bound_key("Right"), key_right_arrow, bound_key("Left"), key_left_arrow),
+                      past_dead_zone(pad_axis("leftx")));
   if (name == "Vertical")
-    return with_stick(direction('w', key_up_arrow, 's', key_down_arrow), -past_dead_zone(pad_axis("lefty")));
+    return with_stick(direction(bound_key("Forward"), key_up_arrow, bound_key("Back"), key_down_arrow),
+                      -past_dead_zone(pad_axis("lefty")));
   if (name == "Mouse X") return motion_.x * mouse_axis_per_pixel;
   if (name == "Mouse Y") return motion_.y * mouse_axis_per_pixel;
   if (name == "Mouse ScrollWheel") return scroll_ * scroll_axis_per_notch;
@@ -264,7 +266,32 @@ float Input::pad_axis(std::string_view name) const {
   return i >= 0 ? pad_axes_[i] : 0;
 }
 
-KeyCode Input::button_key(std::string_view name) {
+namespace {
+int action_index(std::string_view action) {
+  for (size_t i = 0; i < std::size(Input::rebindable); ++i)
+    if (action == Input::rebindable[i]) return int(i);
+  return -1;
+}
+}  // namespace
+
+KeyCode Input::default_key(std::string_view action) {
+  constexpr KeyCode defaults[] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};
+  int i = action_index(action);
+  return i >= 0 ? defaults[i] : key_none;
+}
+
+void Input::bind_key(std::string_view action, KeyCode key) {
+  int i = action_index(action);
+  if (i >= 0 && key > key_none && key < key_code_limit) bindings_[i] = key;
+}
+
+KeyCode Input::bound_key(std::string_view action) const {
+  int i = action_index(action);
+  return i >= 0 ? bindings_[i] : key_none;
+}
+
+KeyCode Input::button_key(std::string_view name) const {
+  if (action_index(name) >= 0) return bound_key(name);
   const ButtonSources* b = find_button(name);
   return b ? b->key : key_none;
 }
@@ -277,7 +304,7 @@ bool Input::any_button_source(std::string_view name, Test test) const {
     return false;
   }
   auto* mouse = mouse_state(b->mouse_button);
-  auto* key = key_state(b->key);
+  auto* key = key_state(button_key(name));
   int pad = b->pad_button.empty() ? -1 : index_in(pad_button_names, b->pad_button);
   return (mouse && test(*mouse)) || (key && test(*key)) || (pad >= 0 && test(pad_buttons_[pad]));
 }

@@ -6,8 +6,8 @@
 // Positions are in pixels with the origin at the BOTTOM left of the screen.
 //
 // Named axes (raw, unsmoothed):
-//   "Horizontal"         d or right arrow +1, a or left arrow -1 (both: 0)
-//   "Vertical"           w or up arrow +1, s or down arrow -1
+//   "Horizontal"         d or right arrow +1, a or left arrow -1 (both: 0); d and a rebindable
+//   "Vertical"           w or up arrow +1, s or down arrow -1; w and s rebindable
 //   "Mouse X", "Mouse Y" the pointer's movement this frame x mouse_axis_per_pixel (up is +)
 //   "Mouse ScrollWheel"  wheel notches this frame x scroll_axis_per_notch (away from you is +)
 // An axis set by set_axis() (an input script's `axis` line) holds that value, in place of
@@ -83,6 +83,14 @@ class Input {
   void end_touch(std::int64_t finger_id);
   void cancel_touch(std::int64_t finger_id);
   void set_axis(std::string_view name, float value);
+  // Rebindable keys, by action: "Forward", "Back", "Left", "Right" (the "Horizontal" and
+  // "Vertical" axes, beside the arrow keys), "Run", "Jump", "Use" (the buttons of those names).
+  // Defaults W S A D, left shift, space, E. An unknown action is ignored and reads key_none.
+  static constexpr const char* rebindable[] = {"Forward", "Back", "Left", "Right", "Run", "Jump", "Use"};
+  void bind_key(std::string_view action, KeyCode key);
+  KeyCode bound_key(std::string_view action) const;
+  static KeyCode default_key(std::string_view action);
+
   // Unknown names are ignored (is_pad_button / is_pad_axis say which are known).
   void press_pad_button(std::string_view name);
   void release_pad_button(std::string_view name);
@@ -115,7 +123,7 @@ class Input {
   bool button_up(std::string_view name) const;
   static bool is_button(std::string_view name);
   // The key a named button answers to; key_none for one without a key or an unknown name.
-  static KeyCode button_key(std::string_view name);
+  KeyCode button_key(std::string_view name) const;
 
   Vec2 pointer_position() const { return pointer_; }
   Vec2 pointer_delta() const { return pointer_ - pointer_at_frame_start_; }
@@ -166,6 +174,7 @@ class Input {
   static constexpr int pad_axis_count = 6;
   PressState pad_buttons_[pad_button_count];
   float pad_axes_[pad_axis_count] = {};
+  KeyCode bindings_[7] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};  // as `rebindable`
   Vec2 pointer_{0, 0};
   Vec2 pointer_at_frame_start_{0, 0};
   Vec2 motion_{0, 0};
