@@ -61,6 +61,8 @@ void MenuFocus::move(int step) {
 }
 
 void MenuFocus::on_frame() {
+  for (const auto& page : notWhile)
+    if (page && page->active_in_hierarchy()) return;
   const hf::Input& in = hf::input();
   float stick = in.pad_axis("lefty");
   bool stick_down = stick > 0.5f, stick_up = stick < -0.5f;

@@ -4,7 +4,8 @@
 // gamepad's a presses the focused one exactly as a click on it would (its pointer down and up).
 // The focused item's text is lit so the player sees where the focus is; a menu used with the
 // mouse shows no focus until a key or the pad moves it. An item is the object with the text
-// and collider, or a bilingual pair's parent, whose shown variant is pressed.
+// and collider, or a bilingual pair's parent, whose shown variant is pressed. While one of
+// `notWhile` is shown (a page over this menu with a focus of its own), it takes no keys.
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -14,6 +15,7 @@ namespace game {
 
 struct MenuFocus : hf::Component {
   std::vector<hf::Ref<hf::GameObject>> items;
+  std::vector<hf::Ref<hf::GameObject>> notWhile;
   hf::Color focusColor{1, 0.55f, 0.16f, 1};
 
   // The item with the focus; nullptr before the first move.
@@ -23,6 +25,7 @@ struct MenuFocus : hf::Component {
   void on_disable() override;
   static void describe(hf::Describe<MenuFocus>& d) {
     d.field("items", &MenuFocus::items);
+    d.field("notWhile", &MenuFocus::notWhile);
     d.field("focusColor", &MenuFocus::focusColor);
   }
 
