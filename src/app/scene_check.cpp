@@ -18,6 +18,7 @@
 #include "engine/core/scene_builder.h"
 #include "engine/core/scene_names.h"
 #include "engine/nav/nav_mesh_store.h"
+#include "settings/caption_table.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
     if (!index.contains(name))
       faults.push_back(fmt::format("{}: the game loads scene '{}', which is not in the index",
                                    index_file.string(), name));
+
+  for (auto& fault : game::check_captions(dir)) faults.push_back(fault);
 
   // A prefab's fault is met by every scene that places it and by the prefab's own check.
   std::set<std::string> printed;

@@ -19,7 +19,7 @@ namespace {
 bool skip_held() {
   const hf::Input& in = hf::input();
   if (in.key_held(hf::key_space) || in.key_held(hf::key_return) || in.key_held(hf::key_keypad_enter)) return true;
-  if (hf::Input::is_button("Skip") && in.button_held("Skip")) return true;
+  if (in.pad_button_held("a") || in.pad_button_held("start")) return true;
   for (const hf::Touch& t : in.finger_touches())
     if (t.phase != hf::TouchPhase::ended && t.phase != hf::TouchPhase::cancelled) return true;
   return false;

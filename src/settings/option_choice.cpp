@@ -15,21 +15,26 @@ int choice_count(const OptionChoice& c) { return int(std::min(c.russian.size(), 
 }  // namespace
 
 int OptionChoice::value() const {
-  int v = hf::prefs().get_int(key);
-  return v >= 0 && v < choice_count(*this) ? v : 0;
+  int stored = hf::prefs().get_int(key);
+  if (values.empty()) return stored >= 0 && stored < choice_count(*this) ? stored : 0;
+  if (!hf::prefs().has_key(key)) return 0;
+  auto at = std::find(values.begin(), values.end(), stored);
+  int i = int(at - values.begin());
+  return at != values.end() && i < choice_count(*this) ? i : 0;
 }
 
 void OptionChoice::Next() {
   int count = choice_count(*this);
   if (count == 0) return;
-  hf::prefs().set_int(key, (value() + 1) % count);
+  int next = (value() + 1) % count;
+  hf::prefs().set_int(key, values.empty() ? next : values[size_t(std::min(next, int(values.size()) - 1))]);
   show();
 }
 
 void OptionChoice::on_enable() {
-  if (russian.size() != english.size())
-    hf::log_warning("{}: OptionChoice '{}' has {} Russian and {} English choices", object().path(), key,
-                    russian.size(), english.size());
+  if (russian.size() != english.size() || (!values.empty() && values.size() != russian.size()))
+    hf::log_warning("{}: OptionChoice '{}' has {} Russian and {} English choices and {} values", object().path(),
+                    key, russian.size(), english.size(), values.size());
   show();
 }
 

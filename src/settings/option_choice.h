@@ -1,8 +1,9 @@
 #pragma once
 // One setting of the desktop options page shown as "Label: choice" on its object's TextMesh,
-// in the stored language: an int preference that `Next` steps through its choices (0, 1, ...,
-// back to 0), stored at once. Choice i is russian[i] / english[i]; a stored value outside
-// them shows and steps as 0.
+// in the stored language: an int preference that `Next` steps through its choices, stored at
+// once. Choice i is russian[i] / english[i] and stores i, or values[i] when `values` is given
+// (degrees, percent); a stored value that is none of them, or none at all, shows and steps as
+// the first choice.
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct OptionChoice : hf::Component {
   std::string labelEnglish;
   std::vector<std::string> russian;
   std::vector<std::string> english;
+  std::vector<int> values;
 
-  int value() const;
+  int value() const;  // the choice's index
   void Next();
   void on_enable() override;
 
@@ -27,6 +29,7 @@ struct OptionChoice : hf::Component {
     d.field("labelEnglish", &OptionChoice::labelEnglish);
     d.field("russian", &OptionChoice::russian);
     d.field("english", &OptionChoice::english);
+    d.field("values", &OptionChoice::values);
     d.op("Next", &OptionChoice::Next);
   }
 

@@ -33,7 +33,7 @@ std::string UsePrompt::text_now() {
     if (!c->is_active_and_enabled() || c->prompt.empty() || !c->within_reach()) continue;
     const std::string& action = in_language(c->prompt_russian.empty() ? c->prompt : c->prompt_russian, c->prompt);
     if (hf::input().touch_in_use()) return action;
-    return shown_key_name(hf::Input::button_key("Use")) + " — " + action;
+    return shown_key_name(hf::input().button_key("Use")) + " — " + action;
   }
   return "";
 }

@@ -31,9 +31,15 @@ AudioMixer::AudioMixer(std::unique_ptr<AudioBackend> backend) : backend_(std::mo
 
 AudioMixer::~AudioMixer() { stop_all(); }
 
+void AudioMixer::set_master_volume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioMixer::set_group_volume(SoundGroup group, float volume) {
+  groups_[static_cast<int>(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
 VoiceMix AudioMixer::mix_of(const VoiceSettings& s) const {
   VoiceMix m;
-  m.gain = muted_ ? 0.0f : std::clamp(s.gain, 0.0f, 1.0f);
+  m.gain = muted_ ? 0.0f : std::clamp(s.gain, 0.0f, 1.0f) * master_ * group_volume(s.group);
   m.pitch = std::max(s.pitch, 0.0f);
   m.loop = s.loop;
   m.spatial = s.spatial;

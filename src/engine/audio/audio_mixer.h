@@ -11,8 +11,13 @@
 
 namespace hf {
 
+// The volume groups every voice belongs to; each has a volume, under the master volume.
+enum class SoundGroup { effects, ambience, music };
+inline constexpr int sound_group_count = 3;
+
 // What a voice's owner asks for; the mixer turns it into a VoiceMix each frame.
 struct VoiceSettings {
+  SoundGroup group = SoundGroup::effects;
   float gain = 1;  // volume (times a one-shot's scale), 0..1
   float pitch = 1;
   bool loop = false;
@@ -67,10 +72,18 @@ class AudioMixer {
 
   // A muted mixer hands every voice to the backend at no volume (fast-forwarding).
   void set_muted(bool muted) { muted_ = muted; }
+  // Volumes 0..1 (clamped), 1 unless set: every voice's gain is times its group's and the
+  // master's.
+  void set_master_volume(float volume);
+  void set_group_volume(SoundGroup group, float volume);
+  float master_volume() const { return master_; }
+  float group_volume(SoundGroup group) const { return groups_[static_cast<int>(group)]; }
 
  private:
   VoiceMix mix_of(const VoiceSettings& s) const;
   bool muted_ = false;
+  float master_ = 1;
+  float groups_[sound_group_count] = {1, 1, 1};
 
   std::unique_ptr<AudioBackend> backend_;
   std::map<VoiceId, Voice> voices_;

@@ -21,6 +21,7 @@ void AudioSource::set_volume(float volume) { volume_ = std::clamp(volume, 0.0f, 
 
 VoiceSettings AudioSource::settings(float volume_scale, bool looping) const {
   VoiceSettings s;
+  s.group = group;
   s.gain = volume() * std::max(volume_scale, 0.0f);
   s.pitch = pitch;
   s.loop = looping;
@@ -121,6 +122,7 @@ void AudioSource::on_disable() { stop(); }
 
 void AudioSource::describe(Describe<AudioSource>& d) {
   d.field("clip", &AudioSource::clip);
+  d.field("group", &AudioSource::group);
   d.field("volume", &AudioSource::volume_).min(0);
   d.field("pitch", &AudioSource::pitch);
   d.field("loop", &AudioSource::loop);

@@ -12,6 +12,12 @@
 
 namespace hf {
 
+template <>
+struct EnumNames<SoundGroup> {
+  static constexpr std::pair<SoundGroup, const char*> table[] = {
+      {SoundGroup::effects, "effects"}, {SoundGroup::ambience, "ambience"}, {SoundGroup::music, "music"}};
+};
+
 class AudioSystem;
 
 class AudioSource final : public Component {
@@ -23,6 +29,7 @@ class AudioSource final : public Component {
   float pitch = 1;
   float doppler_level = 1;
   bool spatial = false;  // heard from where it is (3D) or the same everywhere (2D)
+  SoundGroup group = SoundGroup::effects;  // effects, ambience or music: its volume group
   float min_distance = 1;    // full volume up to here,
   float max_distance = 500;  // falling linearly to silence here
 

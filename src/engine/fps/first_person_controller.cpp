@@ -63,7 +63,8 @@ void FirstPersonController::on_physics_step() {
   if (transform().position() != current_) restart_from_here();  // teleported since the last step
 
   Vec2 move = move_input();
-  bool run_held = !frozen_ && (input().key_held(run_key) || (run_button && run_button->held()));
+  bool run_held = !frozen_ && (input().key_held(input().bound_key("Run")) || (run_button && run_button->held()) ||
+                               input().pad_axis("lefttrigger") > 0.5f);
   update_run(run_held && glm::length(move) > 0.1f);
 
   float speed = running() ? run_speed : walk_speed;

@@ -1,10 +1,11 @@
 #pragma once
 // The player's legs: walks the body's character controller with W A S D (the "Horizontal" and
-// "Vertical" axes) or the on-screen stick, runs while the run key or the on-screen run button
-// is held and the run activity lets it, jumps on "Jump", and falls. It moves in physics steps
-// and keeps the view (the camera carrier, which is not under the body) at the body's eye,
-// placed between the last two steps by how far the frame has got into the next one, so the
-// picture glides even when frames and steps do not line up.
+// "Vertical" axes, which the gamepad's left stick feeds too) or the on-screen stick, runs while
+// the run key, the on-screen run button or the gamepad's left trigger is held and the run
+// activity lets it, jumps on "Jump", and falls. It moves in physics steps and keeps the view
+// (the camera carrier, which is not under the body) at the body's eye, placed between the
+// last two steps by how far the frame has got into the next one, so the picture glides even
+// when frames and steps do not line up.
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
@@ -25,7 +26,6 @@ class FirstPersonController final : public Component {
   float walk_speed = 2.2f;
   float run_speed = 4.5f;
   WalkSettings walking;
-  static constexpr KeyCode run_key = key_left_shift;
   Ref<TouchJoystick> joystick;
   Ref<HoldButton> run_button;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/draw2d.h"
 
@@ -16,6 +17,9 @@ void FirstPersonLook::describe(Describe<FirstPersonLook>& d) {
   d.field("max_pitch", &FirstPersonLook::max_pitch);
   d.field("touch_area", &FirstPersonLook::touch_area);
   d.field("mouse_look", &FirstPersonLook::mouse_look);
+  d.field("invert_y", &FirstPersonLook::invert_y);
+  d.field("sensitivity_scale", &FirstPersonLook::sensitivity_scale).min(0);
+  d.field("pad_degrees_per_second", &FirstPersonLook::pad_degrees_per_second).min(0);
 }
 
 void FirstPersonLook::on_start() {
@@ -37,9 +41,18 @@ Vec2 FirstPersonLook::turn_this_frame() {
   Vec2 turn{0, 0};
   const Input& in = input();
   if (mouse_look) {
-    turn.x += in.axis("Mouse X") * horizontal * mouse_degrees_per_unit;
-    turn.y -= in.axis("Mouse Y") * vertical * mouse_degrees_per_unit;  // mouse up looks up
+    turn.x += in.axis("Mouse X") * horizontal * sensitivity_scale * mouse_degrees_per_unit;
+    float up = invert_y ? -1.f : 1.f;  // mouse up looks up, unless inverted
+    turn.y -= up * in.axis("Mouse Y") * vertical * sensitivity_scale * mouse_degrees_per_unit;
   }
+  // The gamepad's right stick turns at a speed, past its dead zone.
+  auto stick = [&](const char* axis) {
+    float v = in.pad_axis(axis);
+    return std::abs(v) > Input::pad_dead_zone ? v : 0.f;
+  };
+  float pad = pad_degrees_per_second * float(delta_time());
+  turn.x += stick("rightx") * pad;
+  turn.y += (invert_y ? -1.f : 1.f) * stick("righty") * pad;
   Vec2 drag = touch_drag();
   float degrees_per_pixel = touch_degrees_per_screen_width / float(std::max(1, in.screen_width()));
   turn.x += drag.x * horizontal * degrees_per_pixel;

@@ -30,6 +30,10 @@ class FirstPersonLook final : public Component, public LookSensitivity {
   float max_pitch = 80;
   Rect touch_area{0.5f, 0, 0.5f, 1};  // fractions of the screen, from the bottom left
   bool mouse_look = true;
+  bool invert_y = false;  // the mouse pushed away looks down
+  float sensitivity_scale = 1;  // times both sensitivities: the fine setting over the presets
+  // Degrees a second of a gamepad's right stick held fully over (its own sensitivity).
+  float pad_degrees_per_second = 150;
 
   float horizontal_sensitivity() const override { return horizontal; }
   float vertical_sensitivity() const override { return vertical; }

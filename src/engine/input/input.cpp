@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -11,15 +14,35 @@ struct ButtonSources {
   std::string_view name;
   int mouse_button;  // -1: none
   KeyCode key;       // key_none: none
+  std::string_view pad_button;  // empty: none
 };
 
 constexpr ButtonSources buttons[] = {
-    {"Fire1", 0, key_left_ctrl},
-    {"Fire2", 1, key_none},
-    {"Fire3", 2, key_none},
-    {"Jump", -1, key_space},
-    {"Use", -1, KeyCode{'e'}},
+    {"Fire1", 0, key_left_ctrl, ""},
+    {"Fire2", 1, key_none, ""},
+    {"Fire3", 2, key_none, ""},
+    {"Jump", -1, key_space, "a"},
+    {"Use", -1, KeyCode{'e'}, "x"},
 };
+
+constexpr std::string_view pad_button_names[] = {"a",         "b",          "x",            "y",
+                                                 "back",      "start",      "leftstick",    "rightstick",
+                                                 "leftshoulder", "rightshoulder", "dpup",   "dpdown",
+                                                 "dpleft",    "dpright"};
+constexpr std::string_view pad_axis_names[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+
+int index_in(std::span<const std::string_view> names, std::string_view name) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return int(i);
+  return -1;
+}
+
+// A stick's reading past the dead zone, rescaled to start from 0 there.
+float past_dead_zone(float v) {
+  float a = std::abs(v);
+  if (a <= Input::pad_dead_zone) return 0;
+  return std::copysign((a - Input::pad_dead_zone) / (1 - Input::pad_dead_zone), v);
+}
 
 const ButtonSources* find_button(std::string_view name) {
   for (auto& b : buttons)
@@ -40,7 +63,9 @@ Input::~Input() {
 void Input::begin_frame() {
   for (auto& k : keys_) k.next_frame();
   for (auto& m : mouse_) m.next_frame();
+  for (auto& b : pad_buttons_) b.next_frame();
   pointer_at_frame_start_ = pointer_;
+  focus_lost_ = std::exchange(focus_lost_pending_, false);
   motion_ = {0, 0};
   scroll_ = 0;
   std::erase_if(fingers_, [](const Touch& t) { return ended(t.phase); });
@@ -185,8 +210,13 @@ float Input::axis(std::string_view name) const {
   auto direction = [&](KeyCode plus, KeyCode plus2, KeyCode minus, KeyCode minus2) {
     return (pressed(plus, plus2) ? 1.0f : 0.0f) - (pressed(minus, minus2) ? 1.0f : 0.0f);
   };
-  if (name == "Horizontal") return direction('d', key_right_arrow, 'a', key_left_arrow);
-  if (name == "Vertical") return direction('w', key_up_arrow, 's', key_down_arrow);
+  auto with_stick = [](float keys, float stick) { return std::clamp(keys + stick, -1.f, 1.f); };
+  if (name == "Horizontal")
+    return with_stick(direction(bound_key("Right"), key_right_arrow, bound_key("Left"), key_left_arrow),
+                      past_dead_zone(pad_axis("leftx")));
+  if (name == "Vertical")
+    return with_stick(direction(bound_key("Forward"), key_up_arrow, bound_key("Back"), key_down_arrow),
+                      -past_dead_zone(pad_axis("lefty")));
   if (name == "Mouse X") return motion_.x * mouse_axis_per_pixel;
   if (name == "Mouse Y") return motion_.y * mouse_axis_per_pixel;
   if (name == "Mouse ScrollWheel") return scroll_ * scroll_axis_per_notch;
@@ -195,7 +225,73 @@ float Input::axis(std::string_view name) const {
 
 bool Input::is_button(std::string_view name) { return find_button(name) != nullptr; }
 
-KeyCode Input::button_key(std::string_view name) {
+bool Input::is_pad_button(std::string_view name) { return index_in(pad_button_names, name) >= 0; }
+bool Input::is_pad_axis(std::string_view name) { return index_in(pad_axis_names, name) >= 0; }
+
+void Input::press_pad_button(std::string_view name) {
+  if (int i = index_in(pad_button_names, name); i >= 0) {
+    pad_buttons_[i].press();
+    touch_in_use_ = false;
+  }
+}
+
+void Input::release_pad_button(std::string_view name) {
+  if (int i = index_in(pad_button_names, name); i >= 0) pad_buttons_[i].release();
+}
+
+void Input::set_pad_axis(std::string_view name, float value) {
+  int i = index_in(pad_axis_names, name);
+  if (i < 0 || !std::isfinite(value)) return;
+  pad_axes_[i] = std::clamp(value, i >= 4 ? 0.f : -1.f, 1.f);
+  if (std::abs(value) > pad_dead_zone) touch_in_use_ = false;
+}
+
+void Input::release_pad() {
+  for (auto& b : pad_buttons_) b.release();
+  for (float& a : pad_axes_) a = 0;
+}
+
+bool Input::pad_button_down(std::string_view name) const {
+  int i = index_in(pad_button_names, name);
+  return i >= 0 && pad_buttons_[i].down();
+}
+
+bool Input::pad_button_held(std::string_view name) const {
+  int i = index_in(pad_button_names, name);
+  return i >= 0 && pad_buttons_[i].held();
+}
+
+float Input::pad_axis(std::string_view name) const {
+  int i = index_in(pad_axis_names, name);
+  return i >= 0 ? pad_axes_[i] : 0;
+}
+
+namespace {
+int action_index(std::string_view action) {
+  for (size_t i = 0; i < std::size(Input::rebindable); ++i)
+    if (action == Input::rebindable[i]) return int(i);
+  return -1;
+}
+}  // namespace
+
+KeyCode Input::default_key(std::string_view action) {
+  constexpr KeyCode defaults[] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};
+  int i = action_index(action);
+  return i >= 0 ? defaults[i] : key_none;
+}
+
+void Input::bind_key(std::string_view action, KeyCode key) {
+  int i = action_index(action);
+  if (i >= 0 && key > key_none && key < key_code_limit) bindings_[i] = key;
+}
+
+KeyCode Input::bound_key(std::string_view action) const {
+  int i = action_index(action);
+  return i >= 0 ? bindings_[i] : key_none;
+}
+
+KeyCode Input::button_key(std::string_view name) const {
+  if (action_index(name) >= 0) return bound_key(name);
   const ButtonSources* b = find_button(name);
   return b ? b->key : key_none;
 }
@@ -208,8 +304,9 @@ bool Input::any_button_source(std::string_view name, Test test) const {
     return false;
   }
   auto* mouse = mouse_state(b->mouse_button);
-  auto* key = key_state(b->key);
-  return (mouse && test(*mouse)) || (key && test(*key));
+  auto* key = key_state(button_key(name));
+  int pad = b->pad_button.empty() ? -1 : index_in(pad_button_names, b->pad_button);
+  return (mouse && test(*mouse)) || (key && test(*key)) || (pad >= 0 && test(pad_buttons_[pad]));
 }
 
 bool Input::button_down(std::string_view name) const {

@@ -6,15 +6,21 @@
 // Positions are in pixels with the origin at the BOTTOM left of the screen.
 //
 // Named axes (raw, unsmoothed):
-//   "Horizontal"         d or right arrow +1, a or left arrow -1 (both: 0)
-//   "Vertical"           w or up arrow +1, s or down arrow -1
+//   "Horizontal"         d or right arrow +1, a or left arrow -1 (both: 0); d and a rebindable
+//   "Vertical"           w or up arrow +1, s or down arrow -1; w and s rebindable
 //   "Mouse X", "Mouse Y" the pointer's movement this frame x mouse_axis_per_pixel (up is +)
 //   "Mouse ScrollWheel"  wheel notches this frame x scroll_axis_per_notch (away from you is +)
 // An axis set by set_axis() (an input script's `axis` line) holds that value, in place of
 // the one above, until it is set again.
 //
 // Named buttons: "Fire1" mouse button 0 or left ctrl, "Fire2" mouse button 1, "Fire3" mouse
-// button 2, "Jump" space, "Use" e (acts on what the view looks at: see pointer_picking.h). A button goes down when its first source is pressed and up when
+// button 2, "Jump" space or the gamepad's a, "Use" e or the gamepad's x (acts on what the view
+// looks at: see pointer_picking.h).
+//
+// The gamepad, by SDL's game-controller names: buttons a, b, x, y, back, start, leftstick,
+// rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright; axes leftx, lefty,
+// rightx, righty (-1..1, y down is +) and lefttrigger, righttrigger (0..1). The left stick
+// adds to "Horizontal" and "Vertical" (past a small dead zone); b is a back key. A button goes down when its first source is pressed and up when
 // its last source is released.
 //
 // Touches are ordered by the time they began, so a touch keeps its index while the touches
@@ -77,10 +83,30 @@ class Input {
   void end_touch(std::int64_t finger_id);
   void cancel_touch(std::int64_t finger_id);
   void set_axis(std::string_view name, float value);
+  // Rebindable keys, by action: "Forward", "Back", "Left", "Right" (the "Horizontal" and
+  // "Vertical" axes, beside the arrow keys), "Run", "Jump", "Use" (the buttons of those names).
+  // Defaults W S A D, left shift, space, E. An unknown action is ignored and reads key_none.
+  static constexpr const char* rebindable[] = {"Forward", "Back", "Left", "Right", "Run", "Jump", "Use"};
+  void bind_key(std::string_view action, KeyCode key);
+  KeyCode bound_key(std::string_view action) const;
+  static KeyCode default_key(std::string_view action);
+
+  // Unknown names are ignored (is_pad_button / is_pad_axis say which are known).
+  void press_pad_button(std::string_view name);
+  void release_pad_button(std::string_view name);
+  void set_pad_axis(std::string_view name, float value);
+  void release_pad();  // the gamepad went away: every button up, every axis at rest
   void set_screen_size(int width, int height);
   void set_mouse_acts_as_touch(bool on) { mouse_acts_as_touch_ = on; }
 
   // ---- read by components ----
+  bool pad_button_down(std::string_view name) const;
+  bool pad_button_held(std::string_view name) const;
+  float pad_axis(std::string_view name) const;
+  static bool is_pad_button(std::string_view name);
+  static bool is_pad_axis(std::string_view name);
+  static constexpr float pad_dead_zone = 0.2f;
+
   // Keys by code or by name; an unknown name reads false and is reported once.
   bool key_down(KeyCode key) const;  // went down this frame
   bool key_held(KeyCode key) const;
@@ -97,7 +123,7 @@ class Input {
   bool button_up(std::string_view name) const;
   static bool is_button(std::string_view name);
   // The key a named button answers to; key_none for one without a key or an unknown name.
-  static KeyCode button_key(std::string_view name);
+  KeyCode button_key(std::string_view name) const;
 
   Vec2 pointer_position() const { return pointer_; }
   Vec2 pointer_delta() const { return pointer_ - pointer_at_frame_start_; }
@@ -116,13 +142,17 @@ class Input {
   // True from a real finger coming down until the next key, mouse button, wheel notch or
   // mouse movement: whether the player plays by touch (on-screen controls show for touch).
   bool touch_in_use() const { return touch_in_use_; }
+  // The window lost the focus (another window took it): fed by the window, read in the
+  // frame after it came, for one frame.
+  void lose_focus() { focus_lost_pending_ = true; }
+  bool focus_lost() const { return focus_lost_; }
 
   int screen_width() const { return screen_width_; }
   int screen_height() const { return screen_height_; }
 
   // The back key ("escape", also the phone's back key) went down this frame, or the menu
   // key is held: a held menu key answers true every frame.
-  bool back_or_menu() const { return key_down(key_escape) || key_held(key_menu); }
+  bool back_or_menu() const { return key_down(key_escape) || key_held(key_menu) || pad_button_down("b"); }
 
   // Axes set by set_axis(), by name.
   const std::map<std::string, float, std::less<>>& set_axes() const { return set_axes_; }
@@ -140,6 +170,11 @@ class Input {
 
   PressState keys_[key_code_limit];
   PressState mouse_[mouse_button_count];
+  static constexpr int pad_button_count = 14;
+  static constexpr int pad_axis_count = 6;
+  PressState pad_buttons_[pad_button_count];
+  float pad_axes_[pad_axis_count] = {};
+  KeyCode bindings_[7] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};  // as `rebindable`
   Vec2 pointer_{0, 0};
   Vec2 pointer_at_frame_start_{0, 0};
   Vec2 motion_{0, 0};
@@ -152,6 +187,8 @@ class Input {
   int screen_height_ = 720;
   bool mouse_acts_as_touch_ = true;
   bool touch_in_use_ = false;
+  bool focus_lost_pending_ = false;
+  bool focus_lost_ = false;
   mutable std::set<std::string, std::less<>> reported_names_;
 };
 

@@ -8,11 +8,13 @@
 #include <set>
 #include <sstream>
 
+#include "engine/input/input.h"
+
 namespace hf {
 namespace {
 
 // What follows the action name on a line.
-enum class Args { key, xy, xy_button, name_value, id_xy, id, rest, word, none };
+enum class Args { key, xy, xy_button, name_value, id_xy, id, rest, word, pad_button, pad_axis, none };
 
 struct Syntax {
   std::string_view name;
@@ -32,6 +34,8 @@ constexpr Syntax actions[] = {
     {"touch_down", ScriptActionKind::touch_down, Args::id_xy, "ID X Y"},
     {"touch_move", ScriptActionKind::touch_move, Args::id_xy, "ID X Y"},
     {"touch_up", ScriptActionKind::touch_up, Args::id, "ID"},
+    {"pad_button", ScriptActionKind::pad_button, Args::pad_button, "NAME down|up"},
+    {"pad_axis", ScriptActionKind::pad_axis, Args::pad_axis, "NAME VALUE"},
     {"click", ScriptActionKind::click, Args::rest, "PATH"},
     {"click_type", ScriptActionKind::click_type, Args::word, "TYPE"},
     {"quit", ScriptActionKind::quit, Args::none, "nothing"},
@@ -172,6 +176,18 @@ InputScript parse_input_script(std::string_view text, std::string file_name) {
         expect(n == 1);
         a.name = std::string(arg(0));
         break;
+      case Args::pad_button:
+        expect(n == 2 && (arg(1) == "down" || arg(1) == "up"));
+        a.name = std::string(arg(0));
+        if (!Input::is_pad_button(a.name)) p.fail(fmt::format("unknown gamepad button \"{}\"", a.name));
+        a.value = arg(1) == "down" ? 1.f : 0.f;
+        break;
+      case Args::pad_axis:
+        expect(n == 2);
+        a.name = std::string(arg(0));
+        if (!Input::is_pad_axis(a.name)) p.fail(fmt::format("unknown gamepad axis \"{}\"", a.name));
+        a.value = p.number<float>(arg(1));
+        break;
       case Args::none:
         expect(n == 0);
         break;
@@ -211,6 +227,10 @@ std::string format_script_action(const ScriptAction& a) {
     case Args::rest:
     case Args::word:
       return line + " " + a.name;
+    case Args::pad_button:
+      return fmt::format("{} {} {}", line, a.name, a.value > 0 ? "down" : "up");
+    case Args::pad_axis:
+      return fmt::format("{} {} {}", line, a.name, a.value);
     case Args::none:
       return line;
   }

@@ -9,6 +9,9 @@
 //   pointer_down X Y [BUTTON] | pointer_up X Y [BUTTON]     BUTTON 0 (default), 1 or 2
 //   axis NAME VALUE               NAME may hold spaces: "axis Mouse X 0.5"
 //   touch_down ID X Y | touch_move ID X Y | touch_up ID
+//   pad_button NAME down|up       a gamepad button by SDL's name: a, b, x, y, start, dpup, ...
+//   pad_axis NAME VALUE           a gamepad axis: leftx, lefty, rightx, righty (-1..1),
+//                                 lefttrigger, righttrigger (0..1); it holds until set again
 //   click PATH                    the object at PATH from the scene root, e.g. Menu/NewGame
 //   click_type TYPE               the first active object carrying a TYPE component
 //                                 (a click puts the pointer on the target without moving
@@ -39,6 +42,8 @@ enum class ScriptActionKind {
   touch_down,
   touch_move,
   touch_up,
+  pad_button,
+  pad_axis,
   click,
   click_type,
   quit,
@@ -53,7 +58,7 @@ struct ScriptAction {
   int button = 0;
   std::int64_t touch_id = 0;
   std::string name;  // the axis, the object path or the component type
-  float value = 0;   // the axis value
+  float value = 0;   // the axis value; for a pad button 1 down, 0 up
 };
 
 struct InputScript {

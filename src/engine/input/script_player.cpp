@@ -50,6 +50,10 @@ void InputScriptPlayer::apply(const ScriptAction& a, Input& input, ScriptHost& h
       return input.move_touch(a.touch_id, a.point);
     case ScriptActionKind::touch_up:
       return input.end_touch(a.touch_id);
+    case ScriptActionKind::pad_button:
+      return a.value > 0 ? input.press_pad_button(a.name) : input.release_pad_button(a.name);
+    case ScriptActionKind::pad_axis:
+      return input.set_pad_axis(a.name, a.value);
     case ScriptActionKind::click:
       return click(a, {ClickTarget::By::path, a.name}, input, host);
     case ScriptActionKind::click_type:

@@ -1,5 +1,6 @@
 #include "engine/input/sdl_input.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_touch.h>
 
 namespace hf {
@@ -117,10 +118,26 @@ bool feed_sdl_event(Input& input, const SDL_Event& e) {
       }
       return true;
     }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button));
+      if (!name) return true;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        input.press_pad_button(name);
+      else
+        input.release_pad_button(name);
+      return true;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis));
+      if (name) input.set_pad_axis(name, float(e.caxis.value) / 32767.f);
+      return true;
+    }
     case SDL_WINDOWEVENT:
       // Keys let go while another window has the focus never send their release here.
       if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
       release_everything(input);
+      input.lose_focus();
       return true;
     default:
       return false;

@@ -1,5 +1,7 @@
 #include "engine/render/film_grain.h"
 
+#include "engine/render/flashing.h"
+
 namespace hf {
 
 namespace {
@@ -37,8 +39,8 @@ void FilmGrain::render(PostContext& post) const {
     p.set("u_min", grainIntensityMin);
     p.set("u_max", grainIntensityMax);
     p.set("u_size", grain_size);
-    p.set("u_scratches", scratch_intensity);
-    p.set("u_flicker", flicker);
+    p.set("u_scratches", scratch_intensity * flashing_scale());
+    p.set("u_flicker", flicker * flashing_scale());
   });
 }
 

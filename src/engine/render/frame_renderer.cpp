@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/time.h"
+#include "engine/render/display_gamma.h"
 #include "engine/render/fullscreen_pass.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/quality.h"
@@ -45,7 +46,7 @@ void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
   for (const Camera* camera : cameras) draw_camera(*camera, contents);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  copy(frame_.color(), {0, 0, window_size.x, window_size.y});
+  copy(frame_.color(), {0, 0, window_size.x, window_size.y}, display_gamma());
 }
 
 void FrameRenderer::draw_camera(const Camera& camera, const SceneContents& contents) {
@@ -111,7 +112,7 @@ const RenderTarget& FrameRenderer::camera_target(glm::ivec2 size) {
   return *camera_targets_.back();
 }
 
-void FrameRenderer::copy(GLuint texture, glm::ivec4 viewport) {
+void FrameRenderer::copy(GLuint texture, glm::ivec4 viewport, float gamma) {
   glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
@@ -120,6 +121,7 @@ void FrameRenderer::copy(GLuint texture, glm::ivec4 viewport) {
   const ShaderProgram& p = shaders_.copy();
   p.use();
   p.set_texture("u_image", 0, texture);
+  p.set("u_gamma", gamma);
   draw_fullscreen_triangle();
 }
 

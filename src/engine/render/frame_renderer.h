@@ -32,7 +32,7 @@ class FrameRenderer {
  private:
   void draw_camera(const Camera& camera, const SceneContents& contents);
   const RenderTarget& camera_target(glm::ivec2 size);
-  void copy(GLuint texture, glm::ivec4 viewport);
+  void copy(GLuint texture, glm::ivec4 viewport, float gamma = 1);
 
   ShaderLibrary shaders_;
   MeshCache meshes_;

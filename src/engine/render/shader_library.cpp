@@ -322,7 +322,8 @@ const char* const kCopyFragment = R"(#version 330 core
 in vec2 v_uv;
 out vec4 frag;
 uniform sampler2D u_image;
-void main() { frag = vec4(clamp(texture(u_image, v_uv).rgb, 0.0, 1.0), 1.0); }
+uniform float u_gamma;
+void main() { frag = vec4(pow(clamp(texture(u_image, v_uv).rgb, 0.0, 1.0), vec3(1.0 / u_gamma)), 1.0); }
 )";
 
 const char* const kShadowDepthVertex = R"(#version 330 core

@@ -37,6 +37,7 @@ class ShaderLibrary {
   // stores distance from u_light_position over u_far instead (point lights' cubes).
   const ShaderProgram& shadow_depth();
   // Copies u_image into the viewport, clamped to displayable colours.
+  // Copies u_image into the viewport, clamped to displayable colours, through u_gamma (1: as is).
   const ShaderProgram& copy();
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/render/tv_noise.h"
 
+#include "engine/render/flashing.h"
+
 namespace hf {
 
 namespace {
@@ -28,7 +30,7 @@ void main() {
 
 void TVNoise::render(PostContext& post) const {
   single_pass(post, kShader, [&](const ShaderProgram& p) {
-    p.set("u_intensity", intensity);
+    p.set("u_intensity", intensity * flashing_scale());
     p.set("u_speed", speed);
   });
 }

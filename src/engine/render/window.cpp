@@ -75,6 +75,8 @@ bool Window::open(glm::ivec2 size, bool fullscreen, std::string& error, const st
   }
   gl::set_context_ready(true);
   close_requested_ = false;
+  // Gamepads are optional: without the subsystem the game plays on keyboard, mouse and touch.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   set_vsync(1);
   return true;
 }
@@ -85,6 +87,7 @@ void Window::close() {
   gl::set_context_ready(false);
   if (context_) SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   window_ = nullptr;
   context_ = nullptr;
@@ -112,6 +115,17 @@ void Window::pump_events(Input& input) {
     if (filter_ && filter_(e)) continue;
     if (e.type == SDL_QUIT) {
       close_requested_ = true;
+      continue;
+    }
+    // Gamepads come and go while the game runs: each one is opened as it is plugged in, and
+    // one pulled out lets go of everything it held.
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+      SDL_GameControllerOpen(e.cdevice.which);
+      continue;
+    }
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+      if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+      input.release_pad();
       continue;
     }
     if (e.type == SDL_WINDOWEVENT &&

@@ -2,6 +2,7 @@
 // roll-off, the listener, and sounds that outlive their callers.
 #include "audio_fixture.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/fast_forward.h"
 #include "engine/core/log.h"
 
 namespace hf::test {
@@ -278,6 +279,41 @@ TEST_F(AudioTest, ASceneChangeSilencesEverything) {
   play_clip_at_point(clip_of(10), {0, 0, 0});
   engine.start_scene(std::make_unique<Scene>("next"));
   EXPECT_TRUE(audio->mixer().voices().empty());
+}
+
+}  // namespace
+}  // namespace hf::test
+
+namespace hf::test {
+namespace {
+
+// Every voice is as loud as its group's volume times the master volume allow, and a
+// fast-forward silences them all without stopping any.
+TEST_F(AudioTest, GroupAndMasterVolumesScaleEveryVoiceAndAFastForwardMutesThem) {
+  auto effect = clip_of(5, "effect"), music = clip_of(5, "music");
+  AudioSource& a = speaker();
+  a.clip = effect;
+  a.set_volume(0.8f);
+  AudioSource& b = speaker();
+  b.clip = music;
+  b.group = SoundGroup::music;
+  a.play();
+  b.play();
+  frames(1);
+  EXPECT_FLOAT_EQ(gain_of(effect), 0.8f);
+  EXPECT_FLOAT_EQ(gain_of(music), 1);
+  audio->mixer().set_master_volume(0.5f);
+  audio->mixer().set_group_volume(SoundGroup::music, 0.2f);
+  frames(1);
+  EXPECT_FLOAT_EQ(gain_of(effect), 0.4f);
+  EXPECT_FLOAT_EQ(gain_of(music), 0.1f);
+  FastForward::start([] { return false; });
+  frames(1);
+  EXPECT_EQ(gain_of(effect), 0);
+  EXPECT_TRUE(a.is_playing());
+  FastForward::stop();
+  frames(1);
+  EXPECT_FLOAT_EQ(gain_of(effect), 0.4f);
 }
 
 }  // namespace

@@ -123,3 +123,19 @@ TEST(PlayerFreeze, FreezingStopsWalkingAndLookingUntilAnUnfreezeObjectComesOn) {
   hf::Vec3 walked = w.position("Player") - hf::Vec3{0, 0, z};
   EXPECT_GT(glm::length(walked), 0.5f);
 }
+
+namespace {
+
+TEST(FirstPersonLook, InvertedYLooksDownAsTheMouseIsPushedAway) {
+  for (bool inverted : {false, true}) {
+    FpsWorld w(player_scene());
+    auto& look = w.comp<hf::FirstPersonLook>("Player");
+    look.set_look_sensitivity(0.5f, 0.25f);
+    look.invert_y = inverted;
+    w.next_frame_input([](hf::Input& in) { in.set_axis("Mouse Y", 10); });  // pushed away
+    w.frames(1);
+    EXPECT_NEAR(look.pitch(), inverted ? 10 : -10, 1e-3) << inverted;
+  }
+}
+
+}  // namespace

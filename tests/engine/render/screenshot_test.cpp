@@ -4,8 +4,10 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/display_gamma.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/film_grain.h"
+#include "engine/render/flashing.h"
 #include "engine/render/image.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/quality.h"
@@ -249,6 +251,28 @@ objects:
   EXPECT_GT(cover.b, 2 * cover.r) << "the text shows through the box in front of it";
 }
 
+// The brightness setting is the picture's last pass: its dark parts come up by the gamma,
+// and the 2D list drawn over it keeps its colour.
+TEST_F(Screenshot, TheGammaLiftsThePicturesShadowsAndLeavesTheScreensListAlone) {
+  start(kScene);
+  DrawList2D& list = screen_draw_list();
+  auto draw_square = [&] {
+    list.clear();
+    list.add_rect({30, 310, 20, 20}, {0.2f, 0.2f, 0.2f, 1});
+  };
+  draw_square();
+  Image plain = shoot("gamma_one");
+  set_display_gamma(2);
+  draw_square();
+  Image lifted = shoot("gamma_two");
+  set_display_gamma(1);
+  list.clear();
+  Color before = plain.pixel(100, 320), after = lifted.pixel(100, 320);  // the lit floor
+  EXPECT_NEAR(after.r, std::sqrt(before.r), 0.03f);
+  EXPECT_GT(after.r, before.r + 0.05f);
+  EXPECT_NEAR(lifted.pixel(40, 320).r, 0.2f, 0.01f) << "the 2D list is drawn after the gamma";
+}
+
 TEST_F(Screenshot, PlayHoldsTheMouseAtTheCentreAndTheInspectorLetsItGo) {
   start(kScene);
   bool looking = false;
@@ -341,6 +365,26 @@ TEST_F(Screenshot, FilmGrainStrengthFollowsItsMinimumAndMaximum) {
   double flash = mean_change(0.5f, 1, "grain_flash");
   EXPECT_GT(quiet, 0);
   EXPECT_GT(flash, quiet * 2.5) << "quiet " << quiet << ", flash " << flash;
+}
+
+// Reduced flashing: the TV noise and the film's flicker change the picture far less.
+TEST_F(Screenshot, ReducedFlashingSoftensTheFlashingEffects) {
+  start(kScene);
+  Image plain = shoot("flashing_none");
+  for (const char* effect : {"TVNoise", "FilmGrain"}) {
+    Component* c = obj("Eye").add_component(effect);
+    ASSERT_NE(c, nullptr) << effect;
+    if (auto* film = dynamic_cast<FilmGrain*>(c)) {  // its grain is no flash; its flicker is
+      film->grainIntensityMin = film->grainIntensityMax = 0;
+      film->flicker = 0.5f;
+    }
+    double full = difference(plain, shoot(std::string("flashing_full_") + effect));
+    set_flashing_reduced(true);
+    double reduced = difference(plain, shoot(std::string("flashing_reduced_") + effect));
+    set_flashing_reduced(false);
+    EXPECT_LT(reduced, 0.6 * full) << effect;
+    c->set_enabled(false);
+  }
 }
 
 }  // namespace
