@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/prefs/pref_store.h"
+#include "flow/progress_keys.h"
 #include "player/cine_camera.h"
 
 namespace game {
@@ -13,10 +15,14 @@ std::string timer_text(double seconds) {
   return fmt::format("{:02}:{:02}:{:02}", (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
 }
 
+const char* CineCameraUI::start_caption() {
+  return hf::prefs().get_int(key::NewLeng) == key::russian ? start_russian : start;
+}
+
 void CineCameraUI::Init(CineCamera& camera) {
   camera_ = &camera;
   if (recordButton) recordButton->on_click.add_listener(camera, [this] { ChangeRecordState(); });
-  if (recordText) recordText->text = start;
+  if (recordText) recordText->text = start_caption();
   UpdateBatteryCount(camera.BatteryCount());
   SetActive(false);
   camera.OnBatteryCountUpdate.add_listener(camera, [this](int n) { UpdateBatteryCount(n); });
@@ -32,7 +38,7 @@ void CineCameraUI::ChangeRecordState() {
     if (recordText) recordText->text = stop;
   } else {
     camera_->StopRecord();
-    if (recordText) recordText->text = start;
+    if (recordText) recordText->text = start_caption();
   }
 }
 
@@ -50,7 +56,7 @@ void CineCameraUI::UpdateTimerText(float seconds) {
 }
 
 void CineCameraUI::Reset() {
-  if (recordText) recordText->text = start;
+  if (recordText) recordText->text = start_caption();
   if (isActive) SetActive(false);
 }
 

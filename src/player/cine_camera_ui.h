@@ -15,7 +15,10 @@ struct CineCamera;
 
 struct CineCameraUI {
   static constexpr const char* start = "Start record";
+  static constexpr const char* start_russian = "Начать запись";
   static constexpr const char* stop = "";
+  // The caption in the game's language, like every other text the player reads.
+  static const char* start_caption();
 
   hf::Ref<hf::UISprite> batteryIcon;  // its fill shows the charge
   hf::Ref<hf::UILabel> batteryCounter;

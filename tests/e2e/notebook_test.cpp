@@ -76,7 +76,7 @@ class Notebook : public ::testing::Test {
 };
 
 TEST_F(Notebook, EveryPageAndTabSpeaksTheChosenLanguageInEveryLevel) {
-  const std::set<std::string> controls = {"II", "REC", "USE", "RUN", "Start record"};
+  const std::set<std::string> controls = {"II", "REC", "USE", "RUN"};
   auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
   for (const char* level : kLevels) {
     for (int language : {1, 2}) {

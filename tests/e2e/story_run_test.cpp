@@ -233,8 +233,8 @@ TEST_F(Levels, EveryLevelIsInSightOnceItsOpeningIsOver) {
 }
 
 TEST_F(Levels, EveryLevelSpeaksTheChosenLanguageWithItsMenuOpen) {
-  // The pause sign, a blank use prompt, and the record button's caption.
-  const std::set<std::string> controls = {"II", "", "REC", "Start record"};
+  // The pause sign, a blank use prompt, and the record button's mark.
+  const std::set<std::string> controls = {"II", "", "REC"};
   auto cyrillic = [](const std::string& t) { return t.find('\xD0') != t.npos || t.find('\xD1') != t.npos; };
   for (const char* scene : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7",
                             "Level8", "Level10", "Level11"}) {

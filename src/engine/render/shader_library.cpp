@@ -212,8 +212,8 @@ vec3 lighting(vec3 n, float roughness) {
     float lambert = max(dot(n, to_light), 0.0);
     sum += u_light_color[i].rgb * lambert * fade;
     if (gloss > 0.0 && lambert > 0.0) {
-      float spec = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), shininess);
-      highlights += u_light_color[i].rgb * spec * gloss * fade;
+      float specular = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), shininess);
+      highlights += u_light_color[i].rgb * specular * gloss * fade;
     }
   }
   return sum;
