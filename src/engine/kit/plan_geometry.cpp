@@ -184,7 +184,7 @@ class Builder {
     for (int k = 0; k < steps; ++k) out_.drawn[{"", mat}].push_back(box(float(k) * depth, float(k + 1) * depth, s.bottom + float(k + 1) * step));
     out_.walkable.push_back(collider_of(box(run - depth, run, s.top)));
 
-    Vec3 along{along2.x, 0, along2.y}, side{side2.x, 0, side2.y}, up{0, 1, 0};
+    Vec3 along{along2.x, 0, along2.y}, side{side2.x, 0, side2.y};
     Vec3 foot = Vec3{s.from.x, s.bottom, s.from.y} - along * depth;  // in front of the first nosing
     Vec3 head = Vec3{s.from.x, s.top, s.from.y} + along * (run - depth);
     Vec3 z = glm::normalize(head - foot);
