@@ -6,3 +6,6 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libdbus-1.so\n"
          "leak:libubsan.so\n";
 }
+
+// Those known leaks are not news: a run's output (which tests compare) stays the game's own.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
