@@ -37,8 +37,10 @@ class LightBudget : public RenderTest {
 
   Color box_at_quality(int level) {
     Quality::set_level(level);
+    // Named by the test as well: the tests run side by side and must not share a file.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     auto file = std::filesystem::path(HF_BINARY_DIR) / "screenshots" /
-                ("light_budget_" + std::to_string(level) + ".png");
+                ("light_budget_" + test + "_" + std::to_string(level) + ".png");
     std::filesystem::create_directories(file.parent_path());
     renderer->request_screenshot(file);
     frames(1);
