@@ -1,6 +1,9 @@
 # hf_module(NAME DIR dir [DEPS modules...] [LIBS targets...])
 # Makes the static library hf_NAME from every .cpp under DIR. Modules register their
 # components from static initialisers, so programs link them whole (hf_link_modules).
+# With HUSHFALL_SHARED_MODULES (the sanitizer build's default) each module is a shared library
+# instead: an instrumented module is large, and two dozen test programs each holding every
+# module whole took gigabytes of disk.
 set(HF_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 function(hf_module name)
@@ -10,12 +13,20 @@ function(hf_module name)
     # A module with no code yet still exists, so that others can name it.
     set(sources "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
   endif()
-  add_library(hf_${name} STATIC ${sources})
+  if(HUSHFALL_SHARED_MODULES)
+    add_library(hf_${name} SHARED ${sources})
+  else()
+    add_library(hf_${name} STATIC ${sources})
+  endif()
   target_include_directories(hf_${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_compile_options(hf_${name} PRIVATE ${HF_WARNINGS})
   target_compile_definitions(hf_${name} PUBLIC HUSHFALL_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
   foreach(dep IN LISTS M_DEPS)
-    target_link_libraries(hf_${name} PUBLIC hf_${dep}_headers)
+    if(HUSHFALL_SHARED_MODULES)
+      target_link_libraries(hf_${name} PUBLIC hf_${dep})
+    else()
+      target_link_libraries(hf_${name} PUBLIC hf_${dep}_headers)
+    endif()
   endforeach()
   target_link_libraries(hf_${name} PUBLIC ${M_LIBS})
   # Headers-only view of the module: lets other modules compile against it without
@@ -56,9 +67,17 @@ function(hf_link_modules target)
     set_property(GLOBAL APPEND PROPERTY HF_PROGRAM_MODULES_${rel} ${ARGN})
   endif()
   hf_module_closure(mods ${ARGN})
-  foreach(m IN LISTS mods)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,hf_${m}>")
-  endforeach()
+  if(HUSHFALL_SHARED_MODULES)
+    # A module the program never calls still registers its components, so it stays linked.
+    target_link_options(${target} PRIVATE -Wl,--no-as-needed)
+    foreach(m IN LISTS mods)
+      target_link_libraries(${target} PRIVATE hf_${m})
+    endforeach()
+  else()
+    foreach(m IN LISTS mods)
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,hf_${m}>")
+    endforeach()
+  endif()
   if(TARGET hf_sanitizer_defaults)
     target_link_libraries(${target} PRIVATE hf_sanitizer_defaults)
   endif()
