@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../common/generated_files.h"
 #include "sound_set.h"
 #include "wav_file.h"
 
@@ -60,27 +61,6 @@ Take finished(const SoundRecipe& recipe) {
   return take;
 }
 
-// Which recipes made the files: a hash of this program itself.
-std::string fingerprint() {
-  std::ifstream self("/proc/self/exe", std::ios::binary);
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (std::istreambuf_iterator<char> it(self), end; it != end; ++it) {
-    h ^= static_cast<unsigned char>(*it);
-    h *= 1099511628211ull;
-  }
-  return fmt::format("{:016x}\n", h);
-}
-
-bool up_to_date(const std::filesystem::path& dir, const std::filesystem::path& stamp,
-                const std::string& print) {
-  std::ifstream in(stamp);
-  std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (recorded != print) return false;
-  for (const SoundRecipe& recipe : sound_set())
-    if (!std::filesystem::exists(dir / recipe.file)) return false;
-  return std::filesystem::exists(dir / "README.md");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,8 +69,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::path dir = argv[1];
-  std::string print = fingerprint();
-  if (argc == 3 && up_to_date(dir, argv[2], print)) return 0;
+  std::string print = gen::program_fingerprint();
+  std::vector<std::string> all;
+  for (const SoundRecipe& recipe : sound_set()) all.push_back(recipe.file);
+  if (argc == 3 && gen::up_to_date(dir, argv[2], print, all)) return 0;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::string readme =
@@ -113,14 +95,6 @@ int main(int argc, char** argv) {
                 db(loudest(take)), db(rms(take)), recipe.loops ? "  loops" : "");
     readme += fmt::format("| {} | {:.2f} | {} |\n", recipe.file, seconds, recipe.what);
   }
-  std::string error;
-  if (!write_text(dir / "README.md", readme, error)) {
-    std::fprintf(stderr, "synth-sounds: %s\n", error.c_str());
-    ok = false;
-  }
-  if (ok && argc == 3 && !write_text(argv[2], print, error)) {
-    std::fprintf(stderr, "synth-sounds: %s\n", error.c_str());
-    ok = false;
-  }
+  ok = gen::finish(dir, readme, ok && argc == 3 ? argv[2] : nullptr, print, "synth-sounds") && ok;
   return ok ? 0 : 1;
 }

@@ -11,7 +11,5 @@ namespace soundgen {
 
 // False, with `error` set, when the file cannot be written.
 bool write_wav(const std::filesystem::path& file, const Take& take, std::string& error);
-// The same care for a text file (the README).
-bool write_text(const std::filesystem::path& file, const std::string& text, std::string& error);
 
 }  // namespace soundgen

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../common/generated_files.h"
 #include "png_out.h"
 #include "texture_set.h"
 
@@ -55,29 +56,9 @@ Maps render(const TextureRecipe& r) {
   return m;
 }
 
-std::string fingerprint() {
-  std::ifstream self("/proc/self/exe", std::ios::binary);
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (std::istreambuf_iterator<char> it(self), end; it != end; ++it) {
-    h ^= static_cast<unsigned char>(*it);
-    h *= 1099511628211ull;
-  }
-  return fmt::format("{:016x}\n", h);
-}
-
 std::vector<std::string> files_of(const TextureRecipe& r) {
   if (!r.maps) return {r.name + ".png"};
   return {r.name + ".png", r.name + "_normal.png", r.name + "_rough.png"};
-}
-
-bool up_to_date(const std::filesystem::path& dir, const std::filesystem::path& stamp, const std::string& print) {
-  std::ifstream in(stamp);
-  std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (recorded != print) return false;
-  for (const TextureRecipe& r : texture_set())
-    for (const std::string& f : files_of(r))
-      if (!std::filesystem::exists(dir / f)) return false;
-  return std::filesystem::exists(dir / "README.md");
 }
 
 }  // namespace
@@ -88,8 +69,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::filesystem::path dir = argv[1];
-  std::string print = fingerprint();
-  if (argc == 3 && up_to_date(dir, argv[2], print)) return 0;
+  std::string print = gen::program_fingerprint();
+  std::vector<std::string> all;
+  for (const TextureRecipe& r : texture_set())
+    for (const std::string& f : files_of(r)) all.push_back(f);
+  if (argc == 3 && gen::up_to_date(dir, argv[2], print, all)) return 0;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::string readme =
@@ -115,14 +99,6 @@ int main(int argc, char** argv) {
     readme += fmt::format("| {} | {}x{} | {} | {} |\n", r.name, r.width, r.height,
                           r.maps ? "albedo, normal, roughness" : "albedo", r.what);
   }
-  std::string error;
-  if (!write_text(dir / "README.md", readme, error)) {
-    std::fprintf(stderr, "synth-textures: %s\n", error.c_str());
-    ok = false;
-  }
-  if (ok && argc == 3 && !write_text(argv[2], print, error)) {
-    std::fprintf(stderr, "synth-textures: %s\n", error.c_str());
-    ok = false;
-  }
+  ok = gen::finish(dir, readme, ok && argc == 3 ? argv[2] : nullptr, print, "synth-textures") && ok;
   return ok ? 0 : 1;
 }

@@ -2,10 +2,7 @@
 
 #include <png.h>
 
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
+#include "../common/generated_files.h"
 
 namespace texgen {
 
@@ -14,28 +11,6 @@ namespace {
 void append(png_structp png, png_bytep data, png_size_t length) {
   auto* out = static_cast<std::string*>(png_get_io_ptr(png));
   out->append(reinterpret_cast<const char*>(data), length);
-}
-
-// Side-by-side build folders may run the synthesiser at once: a file is replaced whole, and
-// left alone when it would not change.
-bool replace_if_changed(const std::filesystem::path& file, const std::string& bytes, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (in && std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) == bytes)
-    return true;
-  auto temp = file;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) {
-      error = temp.string() + ": cannot write";
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec) error = file.string() + ": " + ec.message();
-  return !ec;
 }
 
 }  // namespace
@@ -62,11 +37,7 @@ bool write_png(const std::filesystem::path& file, const Picture& picture, std::s
     png_write_row(png, const_cast<png_bytep>(picture.rgb.data() + std::size_t(y) * std::size_t(picture.width) * 3));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return replace_if_changed(file, bytes, error);
-}
-
-bool write_text(const std::filesystem::path& file, const std::string& text, std::string& error) {
-  return replace_if_changed(file, text, error);
+  return gen::write_file(file, bytes, error);
 }
 
 }  // namespace texgen

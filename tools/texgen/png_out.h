@@ -13,6 +13,5 @@ struct Picture {
 };
 
 bool write_png(const std::filesystem::path& file, const Picture& picture, std::string& error);
-bool write_text(const std::filesystem::path& file, const std::string& text, std::string& error);
 
 }  // namespace texgen
