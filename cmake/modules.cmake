@@ -5,6 +5,12 @@
 # instead: an instrumented module is large, and two dozen test programs each holding every
 # module whole took gigabytes of disk.
 set(HF_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own concatenation that cannot
+# happen (whether it does depends on the lengths of literals such as the build folder's path,
+# so a clone elsewhere failed to build); the warning is off for GCC.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND HF_WARNINGS -Wno-restrict)
+endif()
 
 function(hf_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS;LIBS" ${ARGN})
