@@ -19,6 +19,7 @@
 #include "engine/core/scene_names.h"
 #include "engine/nav/nav_mesh_store.h"
 #include "settings/caption_table.h"
+#include "settings/sound_group_check.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
                                    index_file.string(), name));
 
   for (auto& fault : game::check_captions(dir)) faults.push_back(fault);
+  for (auto& fault : game::check_sound_groups(dir)) faults.push_back(fault);
 
   // A prefab's fault is met by every scene that places it and by the prefab's own check.
   std::set<std::string> printed;

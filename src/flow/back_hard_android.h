@@ -1,6 +1,6 @@
 #pragma once
-// The back key in a level: passes the press on as two messages the scene names (the
-// notebook's toggle, for one).
+// The back key (or the notebook key) in a level: passes the press on as two messages the
+// scene names (the notebook's toggle, for one).
 #include <string>
 
 #include "engine/core/registry.h"

@@ -23,6 +23,8 @@ inline constexpr const char* InvertY = "InvertY";
 inline constexpr const char* FieldOfView = "FieldOfView";
 // 0 (the default): the window losing the focus pauses a level; 1: it does not.
 inline constexpr const char* PauseOnFocusLoss = "PauseOnFocusLoss";
+// 0 (the default): the view bobs gently with the steps; 1: it does not.
+inline constexpr const char* HeadBob = "HeadBob";
 // The look sensitivity in percent of its preset's, 100 when absent (50 to 200).
 inline constexpr const char* LookSensitivity = "LookSensitivity";
 

@@ -36,6 +36,7 @@ void DesktopSettings::on_frame() {
     look->sensitivity_scale =
         p.has_key(desktop_key::LookSensitivity) ? std::clamp(p.get_int(desktop_key::LookSensitivity), 50, 200) / 100.f : 1.f;
   }
+  if (controller) controller->head_bob.enabled = stored.get_int(desktop_key::HeadBob) != 1;
   if (camera && hf::prefs().has_key(desktop_key::FieldOfView))
     camera->field_of_view = float(std::clamp(hf::prefs().get_int(desktop_key::FieldOfView), min_field_of_view,
                                              max_field_of_view));

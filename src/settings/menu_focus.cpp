@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/gui/ui_button.h"
+#include "engine/gui/ui_label.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/text_mesh.h"
@@ -11,16 +13,30 @@ namespace game {
 
 namespace {
 
-// What a press reaches: the item itself when it has a collider, else its shown child with one.
+bool takes_presses(hf::GameObject& o) { return o.get_component<hf::Collider>() || o.get_component<hf::UIButton>(); }
+
+// What a press reaches: the item itself when it has a collider or is a UI button, else its
+// shown child that is.
 hf::GameObject* pressable(hf::GameObject* item) {
   if (!item || !item->active_in_hierarchy()) return nullptr;
-  if (item->get_component<hf::Collider>()) return item;
+  if (takes_presses(*item)) return item;
   for (auto& child : item->children())
-    if (child->active_in_hierarchy() && child->get_component<hf::Collider>()) return child.get();
+    if (child->active_in_hierarchy() && takes_presses(*child)) return child.get();
   return nullptr;
 }
 
+// The shown labels of a UI item, at any depth (a bilingual caption's shown variant).
+void shown_labels(hf::GameObject& o, std::vector<hf::UILabel*>& out) {
+  if (!o.active_in_hierarchy()) return;
+  if (auto* label = o.get_component<hf::UILabel>()) out.push_back(label);
+  for (auto& child : o.children()) shown_labels(*child, out);
+}
+
 void press(hf::GameObject& target) {
+  if (auto* button = target.get_component<hf::UIButton>()) {
+    if (button->interactable && button->is_active_and_enabled()) button->click();
+    return;
+  }
   std::vector<hf::Ref<hf::Component>> parts;
   for (auto& c : target.components()) parts.emplace_back(c.get());
   for (auto& r : parts)
@@ -36,14 +52,26 @@ hf::GameObject* MenuFocus::focused() const {
 }
 
 void MenuFocus::light(bool on) {
+  if (!on) {
+    for (auto& [label, color] : lit_labels_)
+      if (label) label->color = color;
+    lit_labels_.clear();
+  }
   hf::GameObject* target = focused();
-  auto* text = target ? target->get_component<hf::TextMesh>() : nullptr;
-  if (!text) return;
-  if (on) {
+  if (!target) return;
+  if (!on) {
+    if (auto* text = target->get_component<hf::TextMesh>()) text->color = unlit_;
+    return;
+  }
+  if (auto* text = target->get_component<hf::TextMesh>()) {
     unlit_ = text->color;
     text->color = focusColor;
-  } else {
-    text->color = unlit_;
+  }
+  std::vector<hf::UILabel*> labels;
+  shown_labels(*target, labels);
+  for (hf::UILabel* label : labels) {
+    lit_labels_.emplace_back(hf::Ref<hf::UILabel>(label), label->color);
+    label->color = focusColor;
   }
 }
 

@@ -4,11 +4,14 @@
 // gamepad's a presses the focused one exactly as a click on it would (its pointer down and up).
 // The focused item's text is lit so the player sees where the focus is; a menu used with the
 // mouse shows no focus until a key or the pad moves it. An item is the object with the text
-// and collider, or a bilingual pair's parent, whose shown variant is pressed. While one of
+// and collider, or a bilingual pair's parent, whose shown variant is pressed; or a UI button
+// (the notebook's menu), clicked, its shown labels lit. While one of
 // `notWhile` is shown (a page over this menu with a focus of its own), it takes no keys.
+#include <utility>
 #include <vector>
 
 #include "engine/core/maths.h"
+#include "engine/gui/ui_label.h"
 #include "engine/core/registry.h"
 
 namespace game {
@@ -35,6 +38,7 @@ struct MenuFocus : hf::Component {
 
   int focus_ = -1;
   hf::Color unlit_{1, 1, 1, 1};
+  std::vector<std::pair<hf::Ref<hf::UILabel>, hf::Color>> lit_labels_;
   bool stick_moved_ = false;  // the stick steps once each time it is pushed over
 };
 

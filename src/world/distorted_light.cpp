@@ -1,6 +1,7 @@
 #include "world/distorted_light.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/flashing.h"
 #include "engine/render/light.h"
 
 namespace game {
@@ -15,7 +16,9 @@ void distortedLight::on_frame() {
   blinkIterator += static_cast<float>(hf::delta_time());
   if (blinkIterator < blinkFrequency) return;
   blinkIterator = hf::engine().random().range(0.f, blinkFrequency) * 0.5f;
-  myLight->color = myLight->color != distortColor ? distortColor : baseColor;
+  distorted_ = !distorted_;
+  hf::Color blink = hf::flashing_reduced() ? hf::lerp_clamped(baseColor, distortColor, hf::reduced_flashing_scale) : distortColor;
+  myLight->color = distorted_ ? blink : baseColor;
 }
 
 }  // namespace game

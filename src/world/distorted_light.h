@@ -1,6 +1,7 @@
 #pragma once
 // A light that blinks between its own colour and `distortColor`, at uneven moments: after
-// each blink the next comes within half of `blinkFrequency` seconds, at random.
+// each blink the next comes within half of `blinkFrequency` seconds, at random. With flashing
+// reduced it blinks only a quarter of the way to `distortColor`.
 #include "engine/core/maths.h"
 #include "engine/core/registry.h"
 #include "engine/render/light.h"
@@ -20,6 +21,7 @@ struct distortedLight : hf::Component {
  private:
   hf::Color baseColor = hf::Color::white();
   float blinkIterator = 0;
+  bool distorted_ = false;
   hf::Ref<hf::Light> myLight;
 };
 

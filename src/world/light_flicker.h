@@ -1,7 +1,9 @@
 #pragma once
 // A light that flickers for as long as it lives: on at a random intensity between
 // `minLightIntensity` and `maxLightIntensity`, off, each for a random time between
-// `minFlickerSpeed` and `maxFlickerSpeed` seconds. Registered as Lamp and LightFlicker.
+// `minFlickerSpeed` and `maxFlickerSpeed` seconds. With flashing reduced it never goes dark:
+// it glides from level to level at a quarter of the swing about the middle of its range, each
+// glide as long as four on-and-off steps. Registered as Lamp and LightFlicker.
 #include "engine/core/registry.h"
 
 namespace game {
@@ -21,6 +23,7 @@ struct LightFlicker : hf::Component {
 
  private:
   hf::Sequence flicker();
+  hf::Sequence glide(float to, float seconds);
 };
 
 }  // namespace game

@@ -59,6 +59,14 @@ TEST(SceneCheck, NamesBakedNavigationFilesThatNoLongerFitTheirScenes) {
   EXPECT_EQ(code, 1);
 }
 
+TEST(SceneCheck, NamesABedOfSoundWithNoVolumeGroup) {
+  std::string out = scene_check("sound_groups");
+  EXPECT_NE(out.find("scenes/hall.scene:4: this AudioSource loops but names no volume group"), std::string::npos) << out;
+  EXPECT_NE(out.find("scenes/hall.scene:7: this AudioSource plays an ambient cycle but names no volume group"),
+            std::string::npos) << out;
+  EXPECT_EQ(occurrences(out, "names no volume group"), 2u) << out;  // the drone has one, the slam needs none
+}
+
 // The scene faults: each bad input of tests/fixtures/scene_faults and the one line it gets.
 // Nothing thrown by parsing escapes, and each is named once, at its file and line.
 TEST(SceneCheck, NamesEachSceneFaultOnceAtItsLine) {

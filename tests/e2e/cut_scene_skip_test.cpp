@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/fast_forward.h"
+#include "engine/fps/player_control.h"
 #include "support/harness.h"
+#include "world/fade_in_out.h"
 
 namespace {
 
@@ -51,6 +53,60 @@ TEST(CutSceneSkip, EverySkippedSceneRunsAsItWouldHave) {
     EXPECT_EQ(skipped.fast_forwarded, c.has_cut_scene_at_start) << c.scene;
     EXPECT_EQ(plain.scenes, skipped.scenes) << c.scene;
     EXPECT_EQ(plain.prefs, skipped.prefs) << c.scene;
+    hf::FastForward::stop();
+  }
+}
+
+// A level's ending played by a returning player who walks out holding `key` once the level's
+// opening lets go; with `skip`, Space is held for 1.5 s from the moment the ending takes the
+// player's control away. The outcome is taken `seconds` after that moment, and says whether
+// the game ran ahead at any frame.
+Outcome play_ending(const std::string& level, double opening, const std::string& key, double seconds, bool skip) {
+  game::FadeInOut::alpha = 1;
+  game::FadeInOut::fadeDir = -1;
+  game::FadeInOut::fadeSpeed = 0.3f;
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", 2);
+  game.prefs().set_int("LengSett", 1);
+  game.prefs().set_int("CON", 1);
+  game.start(level);
+  game.run(opening);
+  game.script("0 key_down " + key);
+  for (int i = 0; i < 30 * 60 && hf::player_in_control(); ++i) game.frames(1);
+  Outcome r;
+  if (skip) game.script("0 key_down space\n1.5 key_up space");
+  for (int frame = 0; frame < int(seconds * 60); ++frame) {
+    game.frames(1);
+    r.fast_forwarded = r.fast_forwarded || hf::FastForward::active();
+  }
+  r.scenes = game.scene_log();
+  r.prefs = game.prefs().to_json();
+  return r;
+}
+
+// The endings that play a film or a scare (the others go straight on to their next scene).
+TEST(CutSceneSkip, EverySkippedEndingRunsAsItWouldHave) {
+  struct Case {
+    const char* level;
+    double opening;   // seconds before the player may walk
+    const char* key;  // "w" to the exit ahead, "d" to the side door
+    double seconds;   // from the ending's start to past the scene after it
+  } cases[] = {
+      {"Level1", 0.5, "w", 30},    // the closing film
+      {"Level5", 7.1, "w", 15},    // Ruro's scare
+      {"Level8", 0.5, "d", 20},    // giving up, and the bad ending's prologue
+      {"Level7", 14.1, "d", 20},   // the car, Ruro, the bad ending's prologue
+      {"Level11", 15.6, "w", 70},  // the last film, and END
+  };
+  for (const Case& c : cases) {
+    std::string at = std::string(c.level) + " by " + c.key;
+    Outcome plain = play_ending(c.level, c.opening, c.key, c.seconds, false);
+    Outcome skipped = play_ending(c.level, c.opening, c.key, c.seconds, true);
+    EXPECT_FALSE(plain.fast_forwarded) << at;
+    EXPECT_TRUE(skipped.fast_forwarded) << at;
+    EXPECT_GE(plain.scenes.size(), 2u) << at << ": the ending led nowhere";
+    EXPECT_EQ(plain.scenes, skipped.scenes) << at;
+    EXPECT_EQ(plain.prefs, skipped.prefs) << at;
     hf::FastForward::stop();
   }
 }

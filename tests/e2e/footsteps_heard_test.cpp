@@ -1,19 +1,11 @@
-// Walking is heard and standing is not, measured in what the sound device plays: OpenAL
-// Soft's wave writer stands in for the device, and the run keeps to real time so its mixer
-// hears the steps as a player would.
+// Walking is heard and standing is not, measured in what the sound device plays.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <thread>
-#include <vector>
+#include <string>
 
 #include "support/harness.h"
-#include "support/temp_folder.h"
+#include "support/wave_output.h"
 
 namespace {
 
@@ -26,44 +18,16 @@ objects:
     name: PlayerRig
 )";
 
-// The loudness (RMS, 0..1) of a recording between two times, in seconds.
-double loudness(const std::filesystem::path& wav, double from, double to) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(wav.c_str(), SFM_READ, &info);
-  if (!f) {
-    ADD_FAILURE() << wav << ": " << sf_strerror(nullptr);
-    return 0;
-  }
-  std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
-  sf_readf_float(f, samples.data(), info.frames);
-  sf_close(f);
-  size_t a = std::min(samples.size(), size_t(from * info.samplerate) * size_t(info.channels));
-  size_t b = std::min(samples.size(), size_t(to * info.samplerate) * size_t(info.channels));
-  double sum = 0;
-  for (size_t i = a; i < b; ++i) sum += double(samples[i]) * samples[i];
-  return b > a ? std::sqrt(sum / double(b - a)) : 0;
-}
-
-// OpenAL reads its configuration once a process, so one recording holds both: the player
-// stands for two seconds, then walks for two, at real time.
+// The player stands for two seconds, then walks for two.
 TEST(FootstepsHeard, WalkingIsHeardInTheDevicesOutputAndStandingIsNot) {
-  hf::test::TempFolder folder;
-  std::filesystem::path conf = folder / "alsoft.conf", wav = folder / "out.wav";
-  std::ofstream(conf) << "drivers = wave\n[wave]\nfile = " << wav.string() << "\n";
-  setenv("ALSOFT_CONF", conf.c_str(), 1);
-  setenv("HUSHFALL_AUDIO", "openal", 1);
+  hf::test::WaveOutput device;
   {
     hf::testing::Harness game;
     game.start_text(kFloor);
     game.script("2 key_down w");
-    for (int frame = 0; frame < 4 * 60; ++frame) {
-      game.frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(16667));
-    }
+    hf::test::play_in_real_time(game, 4, [](double) {});
   }
-  unsetenv("HUSHFALL_AUDIO");
-  unsetenv("ALSOFT_CONF");
-  double standing = loudness(wav, 0.5, 1.9), walking = loudness(wav, 2.4, 3.9);
+  double standing = hf::test::loudness(device.wav(), 0.5, 1.9), walking = hf::test::loudness(device.wav(), 2.4, 3.9);
   RecordProperty("standing_rms", std::to_string(standing));
   RecordProperty("walking_rms", std::to_string(walking));
   EXPECT_LT(standing, 0.001) << "standing still";

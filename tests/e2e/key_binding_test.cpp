@@ -4,10 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/fps/player_control.h"
 #include "engine/input/input.h"
+#include "engine/render/night_vision.h"
+#include "player/cine_camera.h"
 #include "engine/render/text_mesh.h"
 #include "settings/key_binding_row.h"
 #include "support/harness.h"
+#include "world/fade_in_out.h"
 
 namespace {
 
@@ -54,6 +58,63 @@ TEST(KeyBinding, StoredBindingsDriveTheNextRun) {
   EXPECT_GT(glm::distance(game.find("PlayerRig/Player")->transform().position(), from), 1.5f);
   EXPECT_EQ(game.input().bound_key("Jump"), 'j');
   EXPECT_EQ(game.input().bound_key("Back"), 's');
+}
+
+// The notebook (the pause screen), the camcorder's recording and the handheld camera answer
+// their keys in a level, rebound ones included, and the keys they gave up no longer act; the
+// gamepad's trigger and back button reach them too.
+TEST(KeyBinding, TheNotebookAndCameraKeysActInALevelByTheirBindingsAndThePad) {
+  game::FadeInOut::alpha = 1;
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", 2);
+  game.prefs().set_int("CON", 1);
+  game.prefs().set_int("Camera", 1);  // the handheld camera came along
+  game.prefs().set_int("BatteryCount", 1);
+  game.prefs().set_float("BatteryCharge", 200);
+  game.prefs().set_int("KeyNotebook", 'n');
+  game.prefs().set_int("KeyCamera", 'k');
+  game.start("Level4");
+  game.run(22.6);  // the camera run hands the player over
+  ASSERT_TRUE(hf::player_in_control());
+  auto shown = [&](const std::string& path) { return game.find(path)->active_in_hierarchy(); };
+
+  game.key_tap("tab");
+  game.frames(3);
+  EXPECT_FALSE(shown("Notebook/Panel")) << "tab was given up for n";
+  game.key_tap("n");
+  game.frames(3);
+  EXPECT_TRUE(shown("Notebook/Panel"));
+  game.key_tap("n");
+  game.frames(3);
+  EXPECT_FALSE(shown("Notebook/Panel"));
+  game.run(0.5);
+
+  game.key_tap("c");
+  game.run(1.6);
+  EXPECT_FALSE(shown("PlayerRig/View/Hands/HandCameraBody"));
+  game.key_tap("k");
+  game.run(1.6);
+  EXPECT_TRUE(shown("PlayerRig/View/Hands/HandCameraBody"));
+  game.key_tap("k");
+  game.run(1.6);
+  EXPECT_FALSE(shown("PlayerRig/View/Hands/HandCameraBody"));
+
+  game::CineCamera* camcorder = game::CineCamera::Instance();
+  ASSERT_TRUE(camcorder);
+  game.key_tap("r");  // the default record key
+  game.run(2.5);
+  EXPECT_TRUE(camcorder->recording());
+  game.key_tap("r");
+  game.run(0.5);
+  EXPECT_FALSE(camcorder->recording());
+
+  // The gamepad's right trigger records, its back button opens the notebook.
+  game.script("0 pad_axis righttrigger 1\n0.3 pad_axis righttrigger 0");
+  game.run(2.5);
+  EXPECT_TRUE(camcorder->recording());
+  game.script("0 pad_button back down\n0.05 pad_button back up");
+  game.run(0.2);
+  EXPECT_TRUE(shown("Notebook/Panel"));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/fps/player_control.h"
+#include "engine/gui/ui_label.h"
 #include "engine/render/text_mesh.h"
 #include "settings/menu_focus.h"
 #include "support/harness.h"
+#include "world/fade_in_out.h"
 
 namespace {
 
@@ -33,6 +36,33 @@ TEST(MenuFocus, ArrowsAndEnterOpenTheOptionsAndThePadStepsARow) {
   game.script("0 pad_button dpdown down\n0.05 pad_button dpdown up\n0.1 pad_button a down\n0.15 pad_button a up");
   game.run(0.3);
   EXPECT_EQ(game.prefs().get_int("OnScreenControls"), 1);
+}
+
+// The pause notebook's menu answers the d-pad and a as the keyboard's arrows and Enter: the
+// focused entry's shown caption is lit, and pressing it opens its page.
+TEST(MenuFocus, TheNotebooksMenuIsDrivenByThePad) {
+  game::FadeInOut::alpha = 1;
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", 2);
+  game.prefs().set_int("CON", 1);
+  game.start("Level3");
+  for (int i = 0; i < 40 * 60 && !hf::player_in_control(); ++i) game.frames(1);
+  game.run(0.5);
+  game.key_tap("escape");
+  game.frames(3);
+  ASSERT_TRUE(game.find("Notebook/Panel/Page/Menu")->active_in_hierarchy());
+  auto* focus = game.find("Notebook/Panel/Page/Menu")->get_component<game::MenuFocus>();
+  for (int i = 0; i < 4; ++i) {  // Resume, Notes, Investigation, Options
+    game.script("0 pad_button dpdown down\n0.05 pad_button dpdown up");
+    game.run(0.1);
+  }
+  ASSERT_EQ(focus->focused(), game.find("Notebook/Panel/Page/Menu/Options"));
+  EXPECT_EQ(game.find("Notebook/Panel/Page/Menu/Options/Caption/ENG")->get_component<hf::UILabel>()->color,
+            focus->focusColor);
+  game.script("0 pad_button a down\n0.05 pad_button a up");
+  game.run(0.2);
+  EXPECT_TRUE(game.find("Notebook/Panel/Page/Options")->active_in_hierarchy());
+  EXPECT_FALSE(game.find("Notebook/Panel/Page/Menu")->active_in_hierarchy());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the shaking camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
+#include "engine/render/flashing.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -198,6 +201,42 @@ objects:
   }
   EXPECT_GE(blinks, 2);
   EXPECT_LE(blinks, 4);
+}
+
+// With flashing reduced a flickering lamp stays lit and glides near the middle of its range,
+// and a distorted light blinks only a quarter of the way to its colour.
+TEST(Lights, ReducedFlashingKeepsFlickerLitAndGentleAndBlinksShallow) {
+  hf::set_flashing_reduced(true);
+  struct Restore {
+    ~Restore() { hf::set_flashing_reduced(false); }
+  } restore;
+  Harness h;
+  h.start_text(R"(
+objects:
+  - {name: Bulb, components: [{type: Light, intensity: 0.65}, {type: LightFlicker, minFlickerSpeed: 0.05, maxFlickerSpeed: 0.2, minLightIntensity: 0, maxLightIntensity: 1.3}]}
+  - {name: Neon, components: [{type: Light, color: [0.2, 0.4, 1]}, {type: distortedLight, distortColor: [1, 0, 0], blinkFrequency: 0.5}]}
+)");
+  float last = 0.65f, biggest_step = 0, lowest = 1e9f, highest = 0;
+  bool neon_blinked = false;
+  for (int f = 0; f < 300; ++f) {
+    h.frames(1);
+    hf::Light& l = light_at(h, "Bulb");
+    ASSERT_TRUE(l.enabled()) << "frame " << f;
+    biggest_step = std::max(biggest_step, std::abs(l.intensity - last));
+    lowest = std::min(lowest, l.intensity), highest = std::max(highest, l.intensity);
+    last = l.intensity;
+    hf::Color c = light_at(h, "Neon").color;
+    if (c != hf::Color{0.2f, 0.4f, 1, 1}) {
+      neon_blinked = true;
+      EXPECT_NEAR(c.r, 0.4f, 1e-4) << "a quarter of the way to red";
+      EXPECT_NEAR(c.b, 0.75f, 1e-4);
+    }
+  }
+  EXPECT_GE(lowest, 0.65f - 0.65f / 4 - 1e-4);
+  EXPECT_LE(highest, 0.65f + 0.65f / 4 + 1e-4);
+  EXPECT_GT(highest - lowest, 0.05f) << "it still moves";
+  EXPECT_LT(biggest_step, 0.05f) << "no jumps from frame to frame";
+  EXPECT_TRUE(neon_blinked);
 }
 
 TEST(Lights, TheSirenDiesAwayInStepsAndGoes) {

@@ -31,6 +31,7 @@ void FirstPersonController::restart_from_here() {
   previous_ = current_ = transform().position();
   past_last_step_ = 0;
   steps_since_frame_ = 0;
+  placed_from_ = current_;
   place_view();
 }
 
@@ -86,14 +87,24 @@ void FirstPersonController::on_late_frame() {
   past_last_step_ = std::clamp(past_last_step_, 0.0, time.fixed_step);
   steps_since_frame_ = 0;
   if (transform().position() != current_) restart_from_here();  // moved outside the steps
-  place_view();
+  place_view(float(time.frame_delta));
 }
 
-void FirstPersonController::place_view() {
+void FirstPersonController::place_view(float seconds) {
   if (!view) return;
   const Time& time = engine().time();
   float between = time.fixed_step > 0 ? float(past_last_step_ / time.fixed_step) : 1.f;
-  view->set_position(glm::mix(previous_, current_, between) + Vec3{0, eye_height, 0});
+  Vec3 at = glm::mix(previous_, current_, between);
+  Vec3 moved = at - placed_from_;
+  auto* controller = get_component<CharacterController>();
+  head_bob.advance(seconds > 0 ? glm::length(Vec2{moved.x, moved.z}) : 0, seconds,
+                   controller && controller->is_grounded());
+  placed_from_ = at;
+  Vec2 bob = head_bob.offset();
+  Vec3 right = transform().right();
+  right.y = 0;
+  if (glm::length(right) > 0) right = glm::normalize(right);
+  view->set_position(at + Vec3{0, eye_height + bob.y, 0} + right * bob.x);
 }
 
 }  // namespace hf

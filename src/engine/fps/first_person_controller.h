@@ -5,11 +5,13 @@
 // activity lets it, jumps on "Jump", and falls. It moves in physics steps and keeps the view
 // (the camera carrier, which is not under the body) at the body's eye, placed between the
 // last two steps by how far the frame has got into the next one, so the picture glides even
-// when frames and steps do not line up.
+// when frames and steps do not line up. `head_bob` (off unless switched on) rocks the view
+// gently with the steps.
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "engine/core/transform.h"
 #include "engine/fps/character_motion.h"
+#include "engine/fps/head_bob.h"
 #include "engine/fps/hold_button.h"
 #include "engine/fps/touch_joystick.h"
 #include "engine/input/key_code.h"
@@ -28,6 +30,7 @@ class FirstPersonController final : public Component {
   WalkSettings walking;
   Ref<TouchJoystick> joystick;
   Ref<HoldButton> run_button;
+  HeadBob head_bob;
 
   // A frozen player stands (and falls) but takes no orders.
   void set_frozen(bool frozen) { frozen_ = frozen; }
@@ -46,7 +49,7 @@ class FirstPersonController final : public Component {
   Vec2 move_input() const;
   void update_run(bool wants_to_run);
   void restart_from_here();
-  void place_view();
+  void place_view(float seconds = 0);
 
   CharacterMotion motion_;
   bool frozen_ = false;
@@ -57,6 +60,7 @@ class FirstPersonController final : public Component {
   Vec3 current_{0, 0, 0};
   int steps_since_frame_ = 0;
   double past_last_step_ = 0;
+  Vec3 placed_from_{0, 0, 0};  // the body's point the view was last placed over
 };
 
 }  // namespace hf

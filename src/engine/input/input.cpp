@@ -275,9 +275,8 @@ int action_index(std::string_view action) {
 }  // namespace
 
 KeyCode Input::default_key(std::string_view action) {
-  constexpr KeyCode defaults[] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};
   int i = action_index(action);
-  return i >= 0 ? defaults[i] : key_none;
+  return i >= 0 ? default_keys[i] : key_none;
 }
 
 void Input::bind_key(std::string_view action, KeyCode key) {

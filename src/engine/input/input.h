@@ -27,7 +27,9 @@
 // that began before it remain. When no real touch exists, mouse button 0 acts as touch 0
 // (finger mouse_finger_id): it begins on the press, moves or stays while held and ends on
 // the release. set_mouse_acts_as_touch(false) switches that off.
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -84,9 +86,14 @@ class Input {
   void cancel_touch(std::int64_t finger_id);
   void set_axis(std::string_view name, float value);
   // Rebindable keys, by action: "Forward", "Back", "Left", "Right" (the "Horizontal" and
-  // "Vertical" axes, beside the arrow keys), "Run", "Jump", "Use" (the buttons of those names).
-  // Defaults W S A D, left shift, space, E. An unknown action is ignored and reads key_none.
-  static constexpr const char* rebindable[] = {"Forward", "Back", "Left", "Right", "Run", "Jump", "Use"};
+  // "Vertical" axes, beside the arrow keys), "Run", "Jump", "Use" (the buttons of those names),
+  // and "Notebook", "Record", "Camera", which the game reads by bound_key (the pause notebook,
+  // the camcorder's recording, the handheld camera). Defaults W S A D, left shift, space, E,
+  // tab, R, C. An unknown action is ignored and reads key_none.
+  static constexpr const char* rebindable[] = {"Forward", "Back", "Left",     "Right",  "Run",
+                                               "Jump",    "Use",  "Notebook", "Record", "Camera"};
+  static constexpr KeyCode default_keys[] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e', key_tab, 'r', 'c'};
+  static_assert(std::size(default_keys) == std::size(rebindable));
   void bind_key(std::string_view action, KeyCode key);
   KeyCode bound_key(std::string_view action) const;
   static KeyCode default_key(std::string_view action);
@@ -174,7 +181,7 @@ class Input {
   static constexpr int pad_axis_count = 6;
   PressState pad_buttons_[pad_button_count];
   float pad_axes_[pad_axis_count] = {};
-  KeyCode bindings_[7] = {'w', 's', 'a', 'd', key_left_shift, key_space, 'e'};  // as `rebindable`
+  std::array<KeyCode, std::size(rebindable)> bindings_ = std::to_array(default_keys);  // as `rebindable`
   Vec2 pointer_{0, 0};
   Vec2 pointer_at_frame_start_{0, 0};
   Vec2 motion_{0, 0};

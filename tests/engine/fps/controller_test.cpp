@@ -2,6 +2,9 @@
 // jumps, and the view that rides at the eye without shaking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/fps/first_person_controller.h"
 #include "engine/input/key_code.h"
 #include "engine/physics/character_controller.h"
@@ -224,6 +227,31 @@ TEST(FirstPersonController, TheViewRidesAtTheEyeAndGlidesBetweenPhysicsSteps) {
   }
   hf::Vec3 body = w.position("Player");
   EXPECT_NEAR(w.position("View").z, body.z, 2.2f * 0.02f + 1e-3f);  // at most one step behind
+}
+
+// Switched on, the head bob rocks the eye by about its height with each step and sways it to
+// the side, and a stop settles it back at the eye; off (the default above) the view rides level.
+TEST(FirstPersonController, TheHeadBobRocksTheViewWithTheStepsAndSettlesAtAStop) {
+  FpsWorld w(player_scene());
+  auto& legs = w.comp<hf::FirstPersonController>("Player");
+  legs.head_bob.enabled = true;
+  w.frames(1);
+  w.hold('w');
+  w.run(1);  // up to speed
+  float low = 10, high = -10, widest = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.frames(1);
+    float rise = w.position("View").y - w.position("Player").y - 1.6f;
+    low = std::min(low, rise), high = std::max(high, rise);
+    widest = std::max(widest, std::abs(w.position("View").x - w.position("Player").x));
+  }
+  EXPECT_NEAR(high - low, legs.head_bob.height, 0.005f);
+  EXPECT_GT(widest, legs.head_bob.sway / 2);
+  EXPECT_LE(widest, legs.head_bob.sway + 1e-4f);
+  w.let_go('w');
+  w.run(1.5);
+  EXPECT_NEAR(w.position("View").y - w.position("Player").y, 1.6f, 1e-3f);
+  EXPECT_NEAR(w.position("View").x, w.position("Player").x, 1e-3f);
 }
 
 TEST(FirstPersonController, SettingTheBodysPositionTakesTheViewStraightThere) {
