@@ -1,5 +1,5 @@
-// What the levels' monsters carry beyond the kill: the fuel puddle that burns level 5's
-// worker, the tripwire that tells level 10's subject where the player is, level 8's ghost
+// What the levels' monsters carry beyond the kill: level 2's door that opens for the janitor,
+// the fuel puddle that burns level 5's worker, the tripwire that tells level 10's subject where the player is, level 8's ghost
 // flickering.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "monsters/damage_sensor.h"
 #include "monsters/monster_ai.h"
 #include "support/harness.h"
+#include "world/toggle_door.h"
 
 namespace {
 
@@ -21,6 +22,19 @@ struct LevelMonster : ::testing::Test {
   }
   hf::testing::Harness h;
 };
+
+TEST_F(LevelMonster, TheJanitorsRoundOpensTheMonsterDoorAndItShutsBehindHim) {
+  start("Level2", 2, "JanitorWake");
+  h.find("PlayerRig/Player")->transform().set_position({3.5f, 0, -1.5f});  // out of his way
+  auto& door = *h.find("BeastDoor/MonsterVolume")->get_component<game::ToggleDoor>();
+  bool opened = false;
+  for (int i = 0; i < 60 * 20 && !(opened && door.dclosed); ++i) {
+    h.frames(1);
+    opened |= !door.dclosed;
+  }
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(door.dclosed);
+}
 
 TEST_F(LevelMonster, TheWorkerBurnsInTheFuelPuddle) {
   start("Level5", 7.1, "WorkerWake");

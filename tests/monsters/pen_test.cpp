@@ -1,5 +1,5 @@
 // The monster pen as the player meets it: seen through the window, chased round through the
-// doorway and struck; the spike trap only the monster springs, the bell, and the decoy.
+// monster door (closed until the monster walks into it) and struck; the spike trap only the monster springs, the bell, and the decoy.
 #include <gtest/gtest.h>
 
 #include "engine/core/transform.h"
@@ -7,6 +7,7 @@
 #include "monsters/destructable.h"
 #include "monsters/monster_ai.h"
 #include "support/harness.h"
+#include "world/toggle_door.h"
 
 namespace {
 
@@ -43,11 +44,18 @@ bool took(const std::vector<std::string>& actions, const std::string& a) {
   return std::find(actions.begin(), actions.end(), a) != actions.end();
 }
 
-TEST_F(Pen, ThePlayerAtTheWindowIsSeenChasedRoundThroughTheDoorwayAndStruck) {
-  ASSERT_TRUE(run_until([&] { return player_health() < 100; }, 20));
+TEST_F(Pen, ThePlayerAtTheWindowIsSeenChasedRoundThroughTheMonsterDoorAndStruck) {
+  auto& door = *h.find("Pen/Yard/Door/MonsterVolume")->get_component<game::ToggleDoor>();
+  ASSERT_TRUE(door.dclosed);
+  bool chasing_at_the_door = false;
+  ASSERT_TRUE(run_until([&] {
+    if (!door.dclosed && !chasing_at_the_door) chasing_at_the_door = ai().currentAction == "MoveToTarget";
+    return player_health() < 100;
+  }, 20));
   EXPECT_EQ(player_health(), 75);
   EXPECT_TRUE(took(actions, "MoveToTarget"));
-  // It came through the doorway, the only way round from the north half.
+  EXPECT_TRUE(chasing_at_the_door);  // the door opened for the chase
+  // It came through the door, the only way round from the north half.
   EXPECT_LT(monster().transform().position().z, 0);
   EXPECT_TRUE(run_until([&] { return ai().runningAway; }, 3));  // the retreat after the blow
 }

@@ -4,13 +4,15 @@
 //   Vec2/3/4 [x, y, z]; Quat [x, y, z] Euler degrees; Color [r, g, b] or [r, g, b, a];
 //   Rect [x, y, w, h]; LayerMask [Default, 9] (names or numbers), {except: [PlayerBody]},
 //   Everything, Nothing, or a bit mask int;
-//   Curve [[time, value], ...]; enums by name; lists as YAML sequences;
+//   Curve [[time, value], ...]; enums by name; lists as YAML sequences; an optional value
+//   as the value, or left out;
 //   records as maps of their fields; object references as paths "Menu/NewGame";
 //   component references as "Menu/NewGame#TextMesh" (or a path: the first of that type).
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -195,6 +197,30 @@ struct FieldCodec<std::vector<T>> {
     for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + FieldCodec<T>::show(v[i]);
     return out + "]";
   }
+};
+
+// A value a scene file may leave unsaid: written, it is read as the value; `null` unsays it.
+template <Codable T>
+struct FieldCodec<std::optional<T>> {
+  static void read(const YAML::Node& n, std::optional<T>& v, LoadContext& ctx) {
+    if (n.IsNull()) {
+      v.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::read(n, value, ctx);
+    v = std::move(value);
+  }
+  static void copy(const std::optional<T>& s, std::optional<T>& d, const CloneMap& m) {
+    if (!s) {
+      d.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::copy(*s, value, m);
+    d = std::move(value);
+  }
+  static std::string show(const std::optional<T>& v) { return v ? FieldCodec<T>::show(*v) : "unset"; }
 };
 
 // Nested records: plain structs with `static void describe(hf::Describe<R>&)`.

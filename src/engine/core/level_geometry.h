@@ -18,6 +18,7 @@ struct LevelGeometry {
   enum class Source { collider, renderer };
   Source source = Source::collider;
   GameObject* object = nullptr;
+  bool obstacle = false;               // solid where it stands, but never walked on
   std::vector<Vec3> vertices;          // world space
   std::vector<std::uint32_t> indices;  // three per triangle, each facing out of the solid
 };

@@ -70,7 +70,12 @@ void FloorPlan::on_create() {
     c.walkable = true;
     c.set_boxes(std::move(g.walkable));
   }
-  if (!g.solid.empty()) child("Solid", object().layer()).add_component<MeshCollider>().set_boxes(std::move(g.solid));
+  if (!g.solid.empty()) {
+    // Walls' and ceilings' tops are never ground.
+    auto& c = child("Solid", object().layer()).add_component<MeshCollider>();
+    c.walkable = false;
+    c.set_boxes(std::move(g.solid));
+  }
 }
 
 void FloorPlan::describe(Describe<FloorPlan>& d) {

@@ -62,7 +62,7 @@ NavBakeInput NavBakeInput::of(Scene& scene) {
   std::vector<Part> parts;
   for (auto& g : geometry)
     if (int area = area_of(*g.object, g.source); area >= 0)
-      parts.push_back({g.object->path(), area, &g});
+      parts.push_back({g.object->path(), g.obstacle ? kNavObstacle : area, &g});
   // By path, so the stamp does not depend on which module exported first; equal paths keep
   // scene order.
   std::stable_sort(parts.begin(), parts.end(),

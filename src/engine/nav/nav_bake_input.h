@@ -16,6 +16,8 @@ class Scene;
 
 // Raised whenever the bake's output for the same input changes.
 constexpr std::uint32_t kNavBakerVersion = 2;
+// The area of a triangle that is solid but never walked on (a collider marked `walkable: false`).
+constexpr unsigned char kNavObstacle = 0xff;
 
 struct NavBakeInput {
   struct Link {
@@ -27,7 +29,7 @@ struct NavBakeInput {
   NavSettings settings;
   std::vector<float> vertices;        // x, y, z of each
   std::vector<int> triangles;         // three vertex indices each
-  std::vector<unsigned char> areas;   // one per triangle
+  std::vector<unsigned char> areas;   // one per triangle: 0..15, or kNavObstacle
   std::vector<Link> links;
   std::uint64_t stamp = 0;
 

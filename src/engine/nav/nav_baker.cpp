@@ -80,12 +80,13 @@ std::vector<unsigned char> bake_nav_mesh(const NavBakeInput& in, std::string& er
     error = "could not make the bake grid";
     return {};
   }
-  // Walkable by slope first, then each walkable triangle takes its own area.
+  // Walkable by slope first, then each walkable triangle takes its own area; an obstacle's
+  // triangles stay solid and unwalkable whatever their slope.
   std::vector<unsigned char> areas(ntris, 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, in.vertices.data(), nverts,
                           in.triangles.data(), ntris, areas.data());
   for (int i = 0; i < ntris; ++i)
-    if (areas[i]) areas[i] = recast_area(in.areas[i]);
+    areas[i] = areas[i] && in.areas[i] != kNavObstacle ? recast_area(in.areas[i]) : 0;
   rcRasterizeTriangles(&ctx, in.vertices.data(), nverts, in.triangles.data(), areas.data(), ntris,
                        *solid, cfg.walkableClimb);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);

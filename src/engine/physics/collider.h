@@ -4,6 +4,7 @@
 // rotation and lossy scale). Without a rigid body above it, it is static level geometry or a
 // trigger volume; under a rigid body it moves with that body.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,10 @@ class Collider : public Component {
   // empty says nothing.
   std::string surface;
   void set_trigger(bool trigger);
-  // Ground a character may walk on: floors, stairs, terrain. The navigation bake takes its
-  // walkable surfaces from the colliders marked so (`walkable: true` in scene files); the
-  // physics itself ignores it.
-  bool walkable = false;
+  // Whether the navigation bake walks on it: true marks ground (floors, stairs, terrain), false
+  // an obstacle that is never walked on (walls, furniture tops, panes); left unset, the slope
+  // of each of its faces decides. The physics itself ignores it.
+  std::optional<bool> walkable;
   // The nearest enabled rigid body on this object or above it; none for a character controller.
   virtual Rigidbody* attached_rigidbody() const;
   // World-space axis-aligned bounds.

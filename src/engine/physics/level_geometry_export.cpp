@@ -33,6 +33,7 @@ void export_colliders(Scene& scene, std::vector<LevelGeometry>& out) {
       LevelGeometry g;
       g.source = LevelGeometry::Source::collider;
       g.object = &o;
+      g.obstacle = c->walkable == false;
       Pose pose = c->pose();
       for (const ShapePiece& p : c->pieces())
         append_box_triangles(g, pose.apply(p.center), pose.rotation * p.rotation, half_extents_of(p));

@@ -39,9 +39,19 @@ bool doomed(const GameObject& o) {
 // body on another object carries it, those of the body's object.
 template <class F>
 void tell(const Collider& c, const char* name, F&& hook) {
+  // Only the components whose class overrides the hook are held: a volume stays round a body
+  // every step, and holding every component of both objects was most of a busy step's cost.
+  // A class's counted hooks are the ones it overrides (a passive record counts none, so its
+  // components are held as before).
+  const std::uint32_t bit = usage_bit(name);
+  auto may_listen = [bit](const Component& comp) {
+    const TypeInfo* type = comp.type_info();
+    return !bit || !type || !type->usage_hooks || (type->usage_hooks & bit);
+  };
   std::vector<Ref<Component>> listeners;
   auto gather = [&](const GameObject& o) {
-    for (auto& comp : o.components()) listeners.emplace_back(comp.get());
+    for (auto& comp : o.components())
+      if (may_listen(*comp)) listeners.emplace_back(comp.get());
   };
   gather(c.object());
   if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object());

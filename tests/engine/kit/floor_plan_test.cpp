@@ -93,13 +93,13 @@ TEST_F(FloorPlanWalk, TheStairsAreClimbedToTheFloorAbove) {
 }
 
 // The navigation bake reads the ground from the colliders marked walkable: floors and stairs
-// are, walls and ceilings are not.
+// are, walls and ceilings are marked as obstacles.
 TEST_F(FloorPlanWalk, FloorsAndStairsAreMarkedWalkableAndWallsAreNot) {
   start_at({2, 0, 2});
   auto& ground = comp<MeshCollider>("House/Built/Walkable");
   auto& solid = comp<MeshCollider>("House/Built/Solid");
-  EXPECT_TRUE(ground.walkable);
-  EXPECT_FALSE(solid.walkable);
+  EXPECT_EQ(ground.walkable, true);
+  EXPECT_EQ(solid.walkable, false);
   // Three floors less nothing, the stairs' ramp and top step; the ceiling slabs above the
   // flight are cut.
   EXPECT_GE(ground.boxes().size(), 5u);

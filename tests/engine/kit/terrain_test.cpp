@@ -40,7 +40,7 @@ TEST_F(TerrainPatch, FollowsItsHeightMapAndLiesFlatUnderWhatIsFlattened) {
   EXPECT_GT(ground().height_at({0, 6}), 0.5f);             // away from it, as the map says
   EXPECT_EQ(ground().mud_at({0.3f, 6}), 1.f);              // on the path
   EXPECT_EQ(ground().mud_at({4, 6}), 0.f);
-  EXPECT_TRUE(comp<MeshCollider>("Ground/Built/Ground").walkable);
+  EXPECT_EQ(comp<MeshCollider>("Ground/Built/Ground").walkable, true);
   EXPECT_TRUE(obj("Ground/Built/Mud").transform().position() == Vec3(0, 0, 0));
 }
 

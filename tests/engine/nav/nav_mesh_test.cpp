@@ -198,4 +198,36 @@ TEST_F(NavTest, NavAreaPutsGeometryInAnAreaOrLeavesItOut) {
   EXPECT_FALSE(nav->mesh().nearest_point({0, 1, -30}));
 }
 
+// A collider's `walkable` mark: true is ground, false an obstacle never walked on (its top
+// included, though it is flat), unset leaves it to its slope. An obstacle still cuts the
+// mesh round it.
+TEST_F(NavTest, TheWalkableMarkMakesGroundOrAnObstacleAndUnsetLeavesItToTheSlope) {
+  start_objects(kNavFloor + R"(
+  - name: Marked
+    position: [-6, 0.6, 5]
+    components: [{type: BoxCollider, size: [5, 1.2, 5], walkable: true}]
+  - name: Obstacle
+    position: [0, 0.6, 5]
+    components: [{type: BoxCollider, size: [5, 1.2, 5], walkable: false}]
+  - name: Unmarked
+    position: [6, 0.6, 5]
+    components: [{type: BoxCollider, size: [5, 1.2, 5]}]
+)");
+  struct Case {
+    float x;
+    bool ground;
+  };
+  for (Case c : {Case{-6, true}, Case{0, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.x);
+    auto top = nav->mesh().nearest_point({c.x, 1.3f, 5});
+    EXPECT_EQ(top.has_value(), c.ground);
+    if (top) {
+      EXPECT_NEAR(top->y, 1.2f, 0.15f);
+    }
+  }
+  hf::NavPath past = nav->find_path({0, 0, 1}, {0, 0, 9});
+  EXPECT_EQ(past.status, NavPathStatus::complete);
+  EXPECT_GT(past.length(), 9);  // round the obstacle, not over it
+}
+
 }  // namespace
