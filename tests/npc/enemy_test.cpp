@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -216,6 +217,31 @@ TEST_F(Enemy, ADyingEnemyWithLoopingAndDeathSoundsFadesAwayAndTheFramesGoOn) {
   h.run(1.5);
   EXPECT_EQ(h.find("Enemy"), nullptr);
   h.run(1);  // nothing left to run, and the frames still go
+}
+
+// Ragdolls take the body's place at its pose and size; with a death clip they play it first,
+// in the physics step, as "DeathAnimation".
+TEST_F(Enemy, ADeathIntoARagdollLeavesItAtTheBodysScaleWithOrWithoutTheDeathClip) {
+  for (bool with_clip : {true, false}) {
+    SCOPED_TRACE(with_clip);
+    start({12, 0, 12}, enemy("Enemy", {2, 0, 2}, fmt::format(R"(        generalParameters: {{ragdollifyOnDeath: true, ragdollPlayDieAnim: {},
+                            ragdollPrefab: prefabs/npc/ragdoll.prefab}}
+        animations: {{deathAnim: [clips/npc/npc_die.clip]}})",
+                                                             with_clip)));
+    h.find("Enemy")->transform().set_local_scale({1.2f, 1.2f, 1.2f});
+    h.frames(1);
+    ai().GotHit(100);
+    h.frames(1);
+    EXPECT_EQ(h.find("Enemy"), nullptr);
+    hf::GameObject* doll = h.find("Ragdoll");
+    ASSERT_NE(doll, nullptr);
+    EXPECT_FLOAT_EQ(doll->transform().local_scale().x, 1.2f);
+    auto* animation = doll->get_component<hf::Animation>();
+    EXPECT_EQ(animation && animation->is_playing("DeathAnimation"), with_clip);
+    if (with_clip) {
+      EXPECT_TRUE(animation->animate_physics);
+    }
+  }
 }
 
 TEST_F(Enemy, AtRetreatHealthItWalksAwayNeverAheadAndStandsWounded) {
