@@ -10,6 +10,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/messages.h"
 #include "engine/core/transform.h"
 #include "npc/advanced_ai_enemy.h"
 #include "npc/player_health.h"
@@ -309,6 +310,30 @@ TEST_F(Enemy, ACompanionInViewIsFoughtToZeroBeforeTheTarget) {
   EXPECT_FALSE(ai().fighting_companion());
   h.run(4);
   EXPECT_LT(player_health(), 1000);
+}
+
+// A hit alerts the comrades around; a defender's blow does not, and the enemy turns to where
+// the defender said it stood.
+TEST_F(Enemy, AHitAlertsComradesADefendersBlowTurnsTheEnemyInstead) {
+  for (bool from_defender : {false, true}) {
+    SCOPED_TRACE(from_defender);
+    start({-12, 0, 12}, enemy("Enemy", {0, 0, 0}, "        navigationRanges: {alertDistance: 8, goIdleRadius: 5}") +
+                            enemy("Near", {0, 0, -5}, "        navigationRanges: {goIdleRadius: 5}"));
+    h.frames(1);
+    auto& hit = *h.find("Enemy");
+    if (from_defender) {
+      hf::send_message(hit, "GotHitFromDefender", 10.0f);
+      hf::send_message(hit, "GetPosition", Vec3{6, 0, 0});
+    } else {
+      hf::send_message(hit, "Damage", 10.0f);
+    }
+    h.run(2);
+    EXPECT_EQ(ai().generalParameters.botHealth, 90);
+    EXPECT_EQ(ai("Near").searching(), !from_defender);
+    if (from_defender) {
+      EXPECT_GT(hit.transform().forward().x, 0.9f);
+    }
+  }
 }
 
 TEST_F(Enemy, WaypointsWithoutTheirGroupArePatrolledInPlaceWithOneWarning) {
