@@ -183,6 +183,23 @@ TEST_F(Enemy, AfterReloadTimesShotsItReloadsForTheReloadClipsLength) {
   }
 }
 
+// Two strike clips and one damage: the second clip's blows do nothing, said once.
+TEST_F(Enemy, AMeleeListShorterThanItsClipsGivesTheMissingBlowsNoDamageAndOneWarning) {
+  int warnings = 0;
+  hf::set_log_sink([&](const hf::LogLine& l) {
+    if (l.text.find("has no damage or sound") != std::string::npos) ++warnings;
+  });
+  start({0, 0, 2}, enemy("Enemy", {0, 0, 0}, R"(        navigationRanges: {viewSphereRadius: 12, viewSphereCenter: [0, 0, 0]}
+        meleeAttack: {meleeAttackDamage: [10], meleeAttacksInterval: 0.1})"));
+  ai().animations.meleeAttackAnim = {{"a", clip("a", 0.2f)}, {"b", clip("b", 0.2f)}};
+  h.run(6);
+  hf::reset_log_sink();
+  float lost = 1000 - player_health();
+  EXPECT_GT(lost, 0);
+  EXPECT_EQ(std::fmod(lost, 10.0f), 0.0f);
+  EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(Enemy, ShotsLeaveTheMarkerAndHurtTheTarget) {
   start({0, 0, 4}, enemy("Enemy", {0, 0, 0}, R"(        attackMode: Ranged
         navigationRanges: {chasingSpeed: 0, viewSphereRadius: 12, viewSphereCenter: [0, 0, 0]}
