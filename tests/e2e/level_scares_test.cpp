@@ -273,4 +273,28 @@ TEST_F(LevelScares, TheChapelsGhostsBurnAwayOneStayingBurnt) {
   EXPECT_FALSE(shown("AisleGhostSound"));
 }
 
+TEST_F(LevelScares, OnTheRoofRuroStaresUnseenThenSeizesThePlayerWithinFiveMetresAndTheLevelEnds) {
+  game.start("Level4");
+  run(23);  // the camera run
+  step_onto("RoofHatchClimb");
+  hf::Transform& body = game.find("PlayerRig/Player")->transform();
+  EXPECT_NEAR(body.position().y, 3.0f, 0.1f);  // up through the hatch
+  EXPECT_FALSE(shown("RoofRuro"));
+  body.set_position({0, 3.0f, 0.4f});
+  run(0.2);
+  EXPECT_TRUE(shown("RoofRuro"));
+  EXPECT_FALSE(shown("RoofRuro/Figure"));
+  EXPECT_TRUE(noise());
+  body.set_position({0, 3.0f, 4.6f});  // 4.8 m from Ruro
+  run(0.1);
+  EXPECT_TRUE(shown("RoofRuro/Figure"));
+  EXPECT_TRUE(shown("RoofHorrorCamera"));
+  EXPECT_FALSE(noise());
+  EXPECT_TRUE(game.find("RoofHorrorCamera")->get_component<hf::FilmGrain>()->enabled());
+  const double seized = game.now();
+  ASSERT_TRUE(game.run_until_scene("Load5", 8));
+  EXPECT_NEAR(game.now() - seized, 7, 0.2);
+}
+
 }  // namespace
+
