@@ -238,7 +238,7 @@ TEST_F(LevelScares, TheCellarsGhostsBurnAtTheMirrorAtTheBellAndWhenThePlayerCome
   step_onto("NurseryGhost");
   EXPECT_TRUE(burning("NurseryGhost"));
   EXPECT_FALSE(game.find("NurseryGhostHum")->get_component<hf::AudioSource>()->is_playing());
-  EXPECT_TRUE(heard.count("girl_whisper"));
+  EXPECT_TRUE(heard.count("ghost_burn"));
   run(5.2);
   for (const char* ghost : {"MirrorGhost", "BellGhost", "NurseryGhost"}) EXPECT_EQ(game.find(ghost), nullptr) << ghost;
   EXPECT_FALSE(shown("BellGhostSound"));
