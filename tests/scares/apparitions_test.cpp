@@ -179,8 +179,9 @@ TEST(Apparitions, TheTriggersWaitingSoundPlaysFromItsStartAndASecondEntryChanges
 
 TEST(Apparitions, EachClickSetsTheBurnUpAgainWhileItGoesOn) {
   Room r("DVTest", "zvuk: Sound");
-  r.h.click("Ghost");
-  r.h.frames(2);
+  r.h.key_tap("e");  // the use key, where the view looks, is a click too
+  r.h.frames(3);
+  ASSERT_TRUE(r.burning());
   hf::Vec2 first = r.material().texture_offset("_DissolveTex");
   r.h.run(1);
   const float slice = r.ghost()->slice();
