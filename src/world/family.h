@@ -10,8 +10,8 @@
 
 namespace game {
 
-template <class T>
-bool register_member(const char* name, std::initializer_list<std::string_view> own_fields) {
+template <class T, class Fields = std::initializer_list<std::string_view>>
+bool register_member(const char* name, const Fields& own_fields) {
   auto info = hf::make_type_info<T>(name);
   std::erase_if(info->fields, [&](const hf::FieldInfo& f) {
     return std::find(own_fields.begin(), own_fields.end(), f.name) == own_fields.end();

@@ -6,13 +6,16 @@
 
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/film_grain.h"
+#include "engine/render/mesh_renderer.h"
 #include "player/look_at_target.h"
 #include "scares/ruro_close_door.h"
 #include "support/harness.h"
+#include "walk_up.h"
 
 namespace {
 
@@ -40,6 +43,17 @@ class LevelScares : public ::testing::Test {
   bool playing(const std::string& path, const std::string& clip) {
     hf::GameObject* o = game.find(path);
     return o && o->get_component<hf::Animation>()->is_playing(clip);
+  }
+  // An apparition burning: its shroud drawn by the dissolve shader.
+  bool burning(const std::string& ghost) {
+    hf::GameObject* o = game.find(ghost + "/Shroud");
+    return o && o->get_component<hf::MeshRenderer>()->material.shader().name() == "Dissolve";
+  }
+  void click_on(const std::string& path, float x, float z) {
+    hf::testing::WalkUp(game).stand(x, z, 0);
+    hf::testing::WalkUp(game).look_at(path);
+    game.click(path);
+    run(0.1);
   }
   bool noise() {
     return game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::FilmGrain>()->enabled();
@@ -160,6 +174,10 @@ TEST_F(LevelScares, TheArchivesDeadEndShowsRuroAndTheDarkWingsScreamerRushes) {
   EXPECT_TRUE(playing("DarkWing/Path", "screamer_rush"));
   run(0.5);
   EXPECT_TRUE(heard.count("screamer_shriek"));
+  run(4.7);  // their self-destruct timers run out 5.1 s after the rush
+  EXPECT_EQ(game.find("DarkWing/Path"), nullptr);
+  EXPECT_EQ(game.find("DarkWingShriek"), nullptr);
+  EXPECT_NE(game.find("DarkWing"), nullptr);
 }
 
 TEST_F(LevelScares, TheCorridorBleedsAndItsMannequinTurns) {
@@ -208,4 +226,75 @@ TEST_F(LevelScares, TheCellarsJackSpringsAndTheCourtyardsDummySpeaksAndRuroShows
   EXPECT_TRUE(noise());
 }
 
+TEST_F(LevelScares, TheCellarsGhostsBurnAtTheMirrorAtTheBellAndWhenThePlayerComes) {
+  game.start("Level8");
+  run(1);
+  EXPECT_TRUE(game.find("NurseryGhostHum")->get_component<hf::AudioSource>()->is_playing());
+  step_onto("MirrorPad");
+  EXPECT_TRUE(burning("MirrorGhost"));
+  EXPECT_FALSE(burning("BellGhost"));
+  click_on("Bell", 2.0, 4.2);
+  EXPECT_TRUE(burning("BellGhost"));
+  step_onto("NurseryGhost");
+  EXPECT_TRUE(burning("NurseryGhost"));
+  EXPECT_FALSE(game.find("NurseryGhostHum")->get_component<hf::AudioSource>()->is_playing());
+  EXPECT_TRUE(heard.count("ghost_burn"));
+  run(5.2);
+  for (const char* ghost : {"MirrorGhost", "BellGhost", "NurseryGhost"}) EXPECT_EQ(game.find(ghost), nullptr) << ghost;
+  EXPECT_FALSE(shown("BellGhostSound"));
+  EXPECT_FALSE(shown("NurseryGhostSound"));
+}
+
+TEST_F(LevelScares, TheCourtyardsGhostBurnsWhenClickedAndTheCornersStaysBurnt) {
+  game.start("Level10");
+  run(1);
+  click_on("TorchGhost/Face", -1.6, 3.3);
+  EXPECT_TRUE(burning("TorchGhost"));
+  step_onto("CornerGhost");
+  EXPECT_TRUE(burning("CornerGhost"));
+  run(8);
+  EXPECT_EQ(game.find("TorchGhost"), nullptr);
+  EXPECT_TRUE(shown("CornerGhost"));
+}
+
+TEST_F(LevelScares, TheChapelsGhostsBurnAwayOneStayingBurnt) {
+  game.start("Level11");
+  run(16);  // the opening clip
+  EXPECT_FALSE(shown("ChapelGhost"));
+  step_onto("ChapelGhostPad");
+  EXPECT_TRUE(burning("ChapelGhost") && burning("ChapelGhost1"));
+  EXPECT_TRUE(shown("ChapelGhostSound"));
+  step_onto("AisleGhost");
+  EXPECT_TRUE(burning("AisleGhost"));
+  run(5.3);
+  EXPECT_EQ(game.find("ChapelGhost"), nullptr);
+  EXPECT_TRUE(shown("ChapelGhost1"));
+  EXPECT_EQ(game.find("AisleGhost"), nullptr);
+  EXPECT_FALSE(shown("AisleGhostSound"));
+}
+
+TEST_F(LevelScares, OnTheRoofRuroStaresUnseenThenSeizesThePlayerWithinFiveMetresAndTheLevelEnds) {
+  game.start("Level4");
+  run(23);  // the camera run
+  step_onto("RoofHatchClimb");
+  hf::Transform& body = game.find("PlayerRig/Player")->transform();
+  EXPECT_NEAR(body.position().y, 3.0f, 0.1f);  // up through the hatch
+  EXPECT_FALSE(shown("RoofRuro"));
+  body.set_position({0, 3.0f, 0.4f});
+  run(0.2);
+  EXPECT_TRUE(shown("RoofRuro"));
+  EXPECT_FALSE(shown("RoofRuro/Figure"));
+  EXPECT_TRUE(noise());
+  body.set_position({0, 3.0f, 4.6f});  // 4.8 m from Ruro
+  run(0.1);
+  EXPECT_TRUE(shown("RoofRuro/Figure"));
+  EXPECT_TRUE(shown("RoofHorrorCamera"));
+  EXPECT_FALSE(noise());
+  EXPECT_TRUE(game.find("RoofHorrorCamera")->get_component<hf::FilmGrain>()->enabled());
+  const double seized = game.now();
+  ASSERT_TRUE(game.run_until_scene("Load5", 8));
+  EXPECT_NEAR(game.now() - seized, 7, 0.2);
+}
+
 }  // namespace
+

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "engine/anim/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/film_grain.h"
+#include "engine/render/mesh_renderer.h"
 #include "player/look_at_target.h"
 #include "scares/ruro_close_door.h"
 #include "support/harness.h"
+#include "walk_up.h"
 
 namespace {
 
@@ -41,6 +44,16 @@ class ScareGallery : public ::testing::Test {
   bool shown(const std::string& path) {
     hf::GameObject* o = game.find(path);
     return o && o->active_in_hierarchy();
+  }
+  bool burning(const std::string& ghost) {
+    hf::GameObject* o = game.find(ghost + "/Shroud");
+    return o && o->get_component<hf::MeshRenderer>()->material.shader().name() == "Dissolve";
+  }
+  void click_on(const std::string& path, float x, float z) {
+    hf::testing::WalkUp(game).stand(x, z, 0);
+    hf::testing::WalkUp(game).look_at(path);
+    game.click(path);
+    run(0.1);
   }
   bool playing(const std::string& path, const std::string& clip) {
     hf::GameObject* o = game.find(path);
@@ -99,8 +112,29 @@ TEST_F(ScareGallery, EveryScareGoesOffOnAWalkThroughInAMinute) {
     EXPECT_NEAR(game.find(std::string(dog) + "/Dog/Body")->transform().local_euler_angles().x, 330, 0.5f) << dog;
   }
   EXPECT_TRUE(game.find("Zaze")->get_component<game::LookAtTarget>()->enabled());
+  EXPECT_EQ(game.find("ScreamerRun/Path"), nullptr);  // the screamer's timers ran out
+  EXPECT_EQ(game.find("Shriek"), nullptr);
   EXPECT_GT(game.engine().find_all_with_tag("Spider").size(), 10u);
   EXPECT_LT(game.now(), 60);
+}
+
+TEST_F(ScareGallery, EachApparitionBurnsAtItsTriggerOrButton) {
+  EXPECT_TRUE(game.find("HumGhostHum")->get_component<hf::AudioSource>()->is_playing());
+  // A held pointer makes spiders where it points, right in front of what it is pressing: the
+  // spider table is put away for these clicks. The clicks come first: looking round takes a while.
+  game.find("SpiderTable")->set_active(false);
+  click_on("ClickGhost/Face", 7.0, 3.2);
+  EXPECT_TRUE(burning("ClickGhost"));
+  click_on("Bell", 7.5, 4.8);
+  EXPECT_TRUE(burning("BellGhost"));
+  for (const char* pad : {"MirrorPad", "TwinPad", "HumGhost", "StayGhost", "PassGhost"}) step_onto(pad);
+  for (const char* ghost :
+       {"MirrorGhost", "BellGhost", "TwinGhost", "TwinGhost1", "HumGhost", "ClickGhost", "StayGhost", "PassGhost"})
+    EXPECT_TRUE(burning(ghost)) << ghost;
+  run(5.2);
+  for (const char* gone : {"MirrorGhost", "BellGhost", "TwinGhost", "HumGhost", "ClickGhost", "PassGhost"})
+    EXPECT_EQ(game.find(gone), nullptr) << gone;
+  for (const char* stays : {"TwinGhost1", "StayGhost"}) EXPECT_TRUE(shown(stays)) << stays;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST(StagedMoments, TheScreamerRushesWithItsSound) {
   Harness h;
   h.start_text(R"(
 objects:
-  - {name: Shriek, active: false, components: [{type: AudioSource, clip: sounds/screamer_shriek.wav}]}
+  - {name: Shriek, active: false, components: [{type: AudioSource, clip: sounds/screamer_shriek.wav}, {type: Sparks01, enabled: false}]}
   - name: Path
-    components: [{type: Animation, play_automatically: false}]
+    components: [{type: Animation, play_automatically: false}, {type: Sparks01, enabled: false}]
     children:
       - name: Monster
         components: [{type: Animation, play_automatically: false}]
@@ -35,6 +35,13 @@ objects:
   EXPECT_TRUE(playing(h, "Path/Monster", "screamer_lunge"));
   h.run(0.9);
   EXPECT_NEAR(h.find("Path")->transform().position().x, 0, 0.3f);  // half way across
+  // Their self-destruct timers were switched on with the rush: both go after 5.1 s.
+  h.run(4.1);
+  EXPECT_NE(h.find("Path"), nullptr);
+  h.run(0.2);
+  EXPECT_EQ(h.find("Path"), nullptr);
+  EXPECT_EQ(h.find("Shriek"), nullptr);
+  EXPECT_NE(h.find("Scare"), nullptr);
 }
 
 TEST(StagedMoments, TheDogsWalkToTheirPlacesAndSit) {

@@ -78,6 +78,8 @@ Take jack_taunt();
 Take box_lid();
 Take swing_creak();
 Take girl_laugh();
+Take ghost_moan();
+Take ghost_burn();
 Take girl_laugh_long();
 Take girl_whisper();
 Take cymbals();

@@ -85,6 +85,8 @@ const std::vector<SoundRecipe>& sound_set() {
       {"screamer_shriek.wav", "a screamer's shriek as it rushes past", -1, false, screamer_shriek},
       {"door_slam_ruro.wav", "a door flung shut from the other side, the frame ringing", -1, false, door_slam_ruro},
       {"raven_cry.wav", "a raven's single harsh cry as it takes off", -2, false, raven_cry},
+      {"ghost_moan.wav", "an apparition's hollow, wavering moan (loops)", -8, true, ghost_moan},
+      {"ghost_burn.wav", "an apparition burning away: rushing air, embers, a whispered sigh", -3, false, ghost_burn},
   };
   return set;
 }

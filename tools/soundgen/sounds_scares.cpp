@@ -1,5 +1,5 @@
 // The scripted scares: the dolls' voices and toys, a dog, a silk thread, a screamer's shriek,
-// a door slammed by Ruro and a raven's single cry.
+// a door slammed by Ruro, a raven's single cry and the apparitions that burn away.
 #include <utility>
 
 #include "recipes.h"
@@ -202,4 +202,28 @@ Take raven_cry() {
   return mono(voice({{0, 0.5, 1.0}}, 420, {{1100, 4, 1.0}, {2300, 5, 0.7}, {3300, 6, 0.4}}, 0.5, 926), 0.5, 0.35);
 }
 
+Take ghost_moan() {
+  // A hollow moan that wavers up and sinks away, breathed through a slack, wide-open mouth.
+  constexpr double loop = 4;
+  const std::vector<Mode> hollow_mouth = {{420, 3, 1.0}, {820, 4, 0.6}, {2300, 6, 0.15}};
+  Signal s = voice({{0, 1.8, 1.0}, {1.5, 1.9, 0.8}, {3.0, 1.7, 1.12}}, 170, hollow_mouth, 1.2, 927);
+  return {seamless(reverb(s, 0.6, 0.5, 0.4), loop), {}};
+}
+
+Take ghost_burn() {
+  // An apparition burning away: a rush of air, embers crackling, and a whispered sigh under them.
+  Noise n(928);
+  Biquad air;
+  air.bandpass(1800, 0.8);
+  Signal s = render(2.4, [&](double t) {
+    double rush = air(n.white()) * adsr(t, 0.25, 0.3, 0.7, 1.6, 0.7);
+    double ember = n.uniform() < 50.0 / rate ? n.between(-1.5, 1.5) * attack_decay(t, 0.01, 1.2) : 0;
+    return 0.5 * rush + ember;
+  });
+  mix_into(s, voice({{0, 1.4, 1.0}}, 0, girl_mouth, 1.0, 929), 0.15, 0.6);
+  soft_clip(s, 2);
+  return mono(s, 0.5, 0.35);
+}
+
 }  // namespace soundgen
+
