@@ -98,6 +98,8 @@ TEST_F(PuzzlesInLevels, TheLevel5PanelWakesWithTheCameraIsRewiredAndThePowerCome
   game.run(7.1);
   // The panel wakes with the basement camera taken from its shelf.
   EXPECT_FALSE(game.find("PanelBox")->active_self());
+  hf::testing::WalkUp(game).pick_up("PowerDoorShut/Leaf", 1.6, -0.9);
+  EXPECT_TRUE(game.find("PowerDoorShut")->active_self()) << "no power, the door stays shut";
   hf::testing::WalkUp(game).pick_up("BasementCamera", 1.2, -0.4);
   ASSERT_TRUE(game.find("PanelBox")->active_self());
   hf::testing::WalkUp(game).stand(0, 0, 0);
