@@ -134,7 +134,8 @@ TEST_F(PlayerItems, TheBasementCameraWakesTheSpiders) {
   pick_up("BasementCamera", 1.2, -0.4);
   EXPECT_FALSE(shown("BasementCamera"));
   EXPECT_TRUE(shown("Spiders"));
-  EXPECT_TRUE(shown("BasementButton"));
+  EXPECT_TRUE(shown("Spiders/BasementButton"));
+  EXPECT_TRUE(shown("PanelBox"));
   EXPECT_TRUE(shown("HorrorZone"));
   EXPECT_FALSE(shown("BasementDoorLight"));
 }
@@ -302,7 +303,7 @@ TEST_F(PlayerItems, TheBasementsHorrorZoneFlickersAndItsButtonPutsTheLightsOut) 
   EXPECT_TRUE(shown("PlayerRig/View/Heartbeat"));
   stand(1.2, -0.1, 180);
   EXPECT_FALSE(effect_on<hf::TVNoise>(game));
-  pick_up("BasementButton", -0.6, -0.7);
+  pick_up("Spiders/BasementButton", -0.6, -0.7);
   game.run(2);
   EXPECT_GT(game::FadeInOut::alpha, 0.9f);
   game.run(4);

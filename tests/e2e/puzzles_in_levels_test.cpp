@@ -19,6 +19,7 @@
 #include "puzzles/zmpanel_lock.h"
 #include "puzzles/zmsafe_lock1.h"
 #include "support/harness.h"
+#include "walk_up.h"
 #include "world/fade_in_out.h"
 
 namespace {
@@ -92,9 +93,16 @@ TEST_F(PuzzlesInLevels, TheLevel4SafeOpensToTheNotesCodeAndTheLevelGoesOn) {
   ASSERT_TRUE(game.run_until_scene("Load5", 8)) << "stuck in " << game.scene();
 }
 
-TEST_F(PuzzlesInLevels, TheLevel5PanelIsRewiredAndThePowerComesBack) {
+TEST_F(PuzzlesInLevels, TheLevel5PanelWakesWithTheCameraIsRewiredAndThePowerComesBack) {
   game.start("Level5");
   game.run(7.1);
+  // The panel wakes with the basement camera taken from its shelf.
+  EXPECT_FALSE(game.find("PanelBox")->active_self());
+  hf::testing::WalkUp(game).pick_up("PowerDoorShut/Leaf", 1.6, -0.9);
+  EXPECT_TRUE(game.find("PowerDoorShut")->active_self()) << "no power, the door stays shut";
+  hf::testing::WalkUp(game).pick_up("BasementCamera", 1.2, -0.4);
+  ASSERT_TRUE(game.find("PanelBox")->active_self());
+  hf::testing::WalkUp(game).stand(0, 0, 0);
   ASSERT_TRUE(walk("w", [&] { return body().z >= 2.9f; }));
   ASSERT_TRUE(walk("d", [&] { return detected("PanelBox"); }, 3));
   open("PanelBox");
@@ -109,6 +117,7 @@ TEST_F(PuzzlesInLevels, TheLevel5PanelIsRewiredAndThePowerComesBack) {
   }
   ASSERT_TRUE(run_until([&] { return puzzle<game::ZmpanelLock>() == nullptr; }, 2));
   EXPECT_TRUE(game.find("PowerOn")->active_self());
+  EXPECT_TRUE(game.find("PowerDoorOpen")->active_self()) << "the power door gives way";
   EXPECT_FALSE(game.find("PanelWarning")->active_self());
   EXPECT_TRUE(game.find("PlayerRig/Player")->active_in_hierarchy());
 }

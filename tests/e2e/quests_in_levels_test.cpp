@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "player/terminal_quest.h"
 #include "support/harness.h"
+#include "walk_up.h"
 #include "world/fade_in_out.h"
 
 namespace {
@@ -59,5 +61,48 @@ TEST_P(QuestsInLevels, EachTapBringsTheNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, QuestsInLevels, ::testing::ValuesIn(runs),
                          [](const auto& info) { return std::string(info.param.level); });
+
+}  // namespace
+
+namespace {
+
+// Level 10's terminal: its disk cannot be taken until the terminal is powered; taken, the
+// quest moves on and the terminal's next use accepts it.
+TEST(TerminalDiskInLevel10, PoweredOnTheDiskIsTakenAndTheTerminalAcceptsIt) {
+  game::FadeInOut::alpha = 1;
+  game::FadeInOut::fadeDir = -1;
+  hf::testing::Harness game;
+  game.prefs().set_int("NewLeng", 2);
+  game.start("Level10");
+  game.run(0.5);
+  auto shown = [&](const char* path) {
+    hf::GameObject* o = game.find(path);
+    return o && o->active_in_hierarchy();
+  };
+  hf::testing::WalkUp walk(game);
+  walk.look_at("Disk");
+  game.click("Disk");
+  game.run(0.2);
+  EXPECT_TRUE(shown("Disk")) << "taken before the power";
+  EXPECT_EQ(game::TerminalQuest::mainDialog, 0);
+
+  walk.look_at("TerminalA");
+  game.click("TerminalA");
+  game.run(1.2);
+  EXPECT_EQ(game::TerminalQuest::mainDialog, 1);
+  walk.look_at("Disk");
+  game.click("Disk");
+  game.run(0.2);
+  EXPECT_FALSE(shown("Disk"));
+  EXPECT_EQ(game::TerminalQuest::mainDialog, 2);
+  EXPECT_FALSE(shown("DialogDisk"));
+
+  game.run(5);  // the terminal rests six seconds after each use
+  walk.look_at("TerminalA");
+  game.click("TerminalA");
+  game.run(0.2);
+  EXPECT_TRUE(shown("DialogDisk"));
+  EXPECT_TRUE(shown("Investigation/ENG"));
+}
 
 }  // namespace

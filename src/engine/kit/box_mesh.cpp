@@ -1,6 +1,8 @@
 #include "engine/kit/box_mesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
+#include <vector>
 
 namespace hf {
 
@@ -37,6 +39,29 @@ void append_box_face(Mesh& mesh, Vec3 min, Vec3 max, Vec3 normal) {
     for (size_t i = 0; i < 4; ++i) mesh.vertices.push_back(box.vertices[q + i]);
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
   }
+}
+
+void append_prism(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 depth) {
+  Vec3 middle = (a + b + c) / 3.f + depth * 0.5f;
+  // Coordinates in metres on each face: along its first edge and across it. Normals look
+  // away from the middle; finish_mesh turns the triangles to match.
+  auto face = [&](std::initializer_list<Vec3> corners) {
+    std::vector<Vec3> p(corners);
+    Vec3 u = glm::normalize(p[1] - p[0]);
+    Vec3 normal = glm::normalize(glm::cross(p[1] - p[0], p.back() - p[0]));
+    if (glm::dot(normal, p[0] - middle) < 0) normal = -normal;
+    Vec3 v = glm::cross(normal, u);
+    auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (Vec3 q : p) mesh.vertices.push_back({q, normal, {glm::dot(q - p[0], u), glm::dot(q - p[0], v)}});
+    for (std::uint32_t i = 1; i + 1 < p.size(); ++i)
+      for (std::uint32_t k : {0u, i, i + 1}) mesh.indices.push_back(base + k);
+  };
+  Vec3 a2 = a + depth, b2 = b + depth, c2 = c + depth;
+  face({a, b, c});
+  face({a2, c2, b2});
+  face({a, a2, b2, b});
+  face({b, b2, c2, c});
+  face({c, c2, a2, a});
 }
 
 void finish_mesh(Mesh& mesh) {

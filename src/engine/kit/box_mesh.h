@@ -14,6 +14,8 @@ void append_box(Mesh& mesh, Vec3 min, Vec3 max);
 // Adds the face of the axis-aligned box from `min` to `max` looking along `normal` (one of
 // the six axis directions) alone.
 void append_box_face(Mesh& mesh, Vec3 min, Vec3 max, Vec3 normal);
+// Adds the triangle a, b, c drawn out along `depth` into a prism: a gable end, a wedge.
+void append_prism(Mesh& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 depth);
 // Finishes a mesh built by appending: triangles facing out, bounds.
 void finish_mesh(Mesh& mesh);
 

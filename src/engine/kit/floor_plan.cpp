@@ -1,5 +1,7 @@
 #include "engine/kit/floor_plan.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -50,14 +52,18 @@ void FloorPlan::on_create() {
     o.set_layer(layer);
     return o;
   };
+  // Each surface's boxes and its other shapes go into one mesh.
   for (auto& [surface, boxes] : g.drawn) {
-    const std::string& path = surface.material;
-    auto mesh = std::make_shared<Mesh>();
-    mesh->name = surface_name(surface);
+    Mesh& mesh = g.shaped[surface];
     for (const PlanBox& b : boxes) {
-      if (surface.part == PlanPart::walls) append_box(*mesh, b.min, b.max);
-      else append_box_face(*mesh, b.min, b.max, {0, surface.part == PlanPart::floor ? 1.f : -1.f, 0});
+      if (surface.part == PlanPart::walls) append_box(mesh, b.min, b.max);
+      else append_box_face(mesh, b.min, b.max, {0, surface.part == PlanPart::floor ? 1.f : -1.f, 0});
     }
+  }
+  for (auto& [surface, shape] : g.shaped) {
+    const std::string& path = surface.material;
+    auto mesh = std::make_shared<Mesh>(std::move(shape));
+    mesh->name = surface_name(surface);
     finish_mesh(*mesh);
     bool outside = !path.empty() && g.exterior.count(path) && exterior_layer.layer >= 0;
     auto& r = child(mesh->name, outside ? exterior_layer.layer : object().layer()).add_component<MeshRenderer>();
@@ -75,6 +81,16 @@ void FloorPlan::on_create() {
     auto& c = child("Solid", object().layer()).add_component<MeshCollider>();
     c.walkable = false;
     c.set_boxes(std::move(g.solid));
+  }
+  // The doors, "Door <room> <n>" under "Doors", n the opening's place in the plan's list.
+  GameObject* doors = nullptr;
+  for (const PlanDoor& d : g.doors) {
+    GameObject* door = engine.instantiate(*d.prefab);
+    if (!door) continue;
+    if (!doors) doors = &child("Doors", object().layer());
+    door->set_name(fmt::format("Door {} {}", d.room, d.opening));
+    door->transform().set_parent(&doors->transform(), false);
+    door->transform().set_local_pose(d.position, Quat(glm::radians(Vec3{0, d.yaw, 0})), {1, 1, 1});
   }
 }
 

@@ -13,6 +13,7 @@ void PlanMaterials::describe(Describe<PlanMaterials>& d) {
   d.field("ceiling", &PlanMaterials::ceiling);
   d.field("exterior", &PlanMaterials::exterior);
   d.field("glass", &PlanMaterials::glass);
+  d.field("roof", &PlanMaterials::roof);
 }
 
 void PlanRoom::describe(Describe<PlanRoom>& d) {
@@ -30,6 +31,8 @@ void PlanOpening::describe(Describe<PlanOpening>& d) {
   d.field("width", &PlanOpening::width).above(0);
   d.field("height", &PlanOpening::height).above(0);
   d.field("sill", &PlanOpening::sill).min(0);
+  d.field("prefab", &PlanOpening::prefab);
+  d.field("no_door", &PlanOpening::no_door);
 }
 
 void PlanStairs::describe(Describe<PlanStairs>& d) {
@@ -39,6 +42,18 @@ void PlanStairs::describe(Describe<PlanStairs>& d) {
   d.field("bottom", &PlanStairs::bottom);
   d.field("top", &PlanStairs::top);
   d.field("material", &PlanStairs::material);
+  d.field("railing", &PlanStairs::railing);
+  d.field("railing_material", &PlanStairs::railing_material);
+}
+
+void PlanRoof::describe(Describe<PlanRoof>& d) {
+  d.field("from", &PlanRoof::from);
+  d.field("to", &PlanRoof::to);
+  d.field("eaves", &PlanRoof::eaves);
+  d.field("pitch", &PlanRoof::pitch).above(0).max(75);
+  d.field("ridge", &PlanRoof::ridge);
+  d.field("overhang", &PlanRoof::overhang).min(0);
+  d.field("material", &PlanRoof::material);
 }
 
 namespace {
@@ -74,7 +89,7 @@ void load_material(const YAML::Node& at, const std::string& path, FloorPlanLayou
 
 void load_materials(const YAML::Node& n, const PlanMaterials& m, FloorPlanLayout& plan, LoadContext& ctx) {
   YAML::Node at = n["materials"] ? n["materials"] : n;
-  for (const std::string* p : {&m.walls, &m.floor, &m.ceiling, &m.exterior, &m.glass}) load_material(at, *p, plan, ctx);
+  for (const std::string* p : {&m.walls, &m.floor, &m.ceiling, &m.exterior, &m.glass, &m.roof}) load_material(at, *p, plan, ctx);
 }
 
 bool same_storey(const PlanRoom& a, const PlanRoom& b) { return a.floor < b.ceiling && b.floor < a.ceiling; }
@@ -122,6 +137,8 @@ void check_openings(const YAML::Node& n, const FloorPlanLayout& plan, LoadContex
                                     o.at.x, o.at.y, o.sill_height(), o.height, r.name, room_height));
       }
     }
+    if (o.kind == OpeningKind::window && o.prefab)
+      ctx.error(at, fmt::format("opening at [{}, {}] is a window and cannot hold the door prefab '{}'", o.at.x, o.at.y, o.prefab.path));
     if (!on_a_wall)
       ctx.error(at, fmt::format("opening at [{}, {}] lies on no wall of a room whose floor is at {}", o.at.x, o.at.y, o.floor));
   }
@@ -138,12 +155,21 @@ void check_stairs(const YAML::Node& n, const FloorPlanLayout& plan, LoadContext&
   }
 }
 
+void check_roofs(const YAML::Node& n, const FloorPlanLayout& plan, LoadContext& ctx) {
+  for (size_t i = 0; i < plan.roofs.size(); ++i) {
+    const PlanRoof& r = plan.roofs[i];
+    if (!(r.to.x > r.from.x && r.to.y > r.from.y))
+      ctx.error(entry(n, "roofs", i), fmt::format("roof from [{}, {}] to [{}, {}]: `to` must lie past `from` in x and in z",
+                                                  r.from.x, r.from.y, r.to.x, r.to.y));
+  }
+}
+
 }  // namespace
 
 void FieldCodec<FloorPlanLayout>::read(const YAML::Node& n, FloorPlanLayout& v, LoadContext& ctx) {
   if (n.IsNull()) return;
   if (!n.IsMap()) {
-    ctx.error(n, "a floor plan is a map (wall_thickness, materials, rooms, openings, stairs)");
+    ctx.error(n, "a floor plan is a map (wall_thickness, materials, rooms, openings, stairs, roofs, door_prefab)");
     return;
   }
   FloorPlanLayout plan;
@@ -163,16 +189,26 @@ void FieldCodec<FloorPlanLayout>::read(const YAML::Node& n, FloorPlanLayout& v, 
       read_list(value, plan.openings, ctx);
     } else if (key == "stairs") {
       read_list(value, plan.stairs, ctx);
+    } else if (key == "roofs") {
+      read_list(value, plan.roofs, ctx);
+    } else if (key == "door_prefab") {
+      FieldCodec<AssetRef<Prefab>>::read(value, plan.door_prefab, ctx);
     } else {
-      ctx.error(it->first, fmt::format("unknown floor plan key '{}' (wall_thickness, materials, rooms, openings, stairs)", key));
+      ctx.error(it->first, fmt::format("unknown floor plan key '{}' (wall_thickness, materials, rooms, openings, stairs, "
+                                       "roofs, door_prefab)", key));
     }
   }
   load_materials(n, plan.materials, plan, ctx);
   for (size_t i = 0; i < plan.rooms.size(); ++i) load_materials(entry(n, "rooms", i), plan.rooms[i].materials, plan, ctx);
-  for (size_t i = 0; i < plan.stairs.size(); ++i) load_material(entry(n, "stairs", i), plan.stairs[i].material, plan, ctx);
+  for (size_t i = 0; i < plan.stairs.size(); ++i) {
+    load_material(entry(n, "stairs", i), plan.stairs[i].material, plan, ctx);
+    load_material(entry(n, "stairs", i), plan.stairs[i].railing_material, plan, ctx);
+  }
+  for (size_t i = 0; i < plan.roofs.size(); ++i) load_material(entry(n, "roofs", i), plan.roofs[i].material, plan, ctx);
   check_rooms(n, plan, ctx);
   check_openings(n, plan, ctx);
   check_stairs(n, plan, ctx);
+  check_roofs(n, plan, ctx);
   v = std::move(plan);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// What a floor plan is built of: boxes to draw, grouped by material, and the boxes of its
-// colliders: walkable ones (floors, stairs) and solid ones (walls, ceilings, window panes).
+// What a floor plan is built of: boxes to draw, grouped by material, pieces of other shapes
+// (sloped rails, roofs, gables) already made into meshes, the boxes of its colliders:
+// walkable ones (floors, stairs) and solid ones (walls, ceilings, window panes, railings,
+// roofs), and the doors to stand in its door openings.
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "engine/kit/floor_plan_layout.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh.h"
 
 namespace hf {
 
@@ -32,11 +35,23 @@ struct PlanSurface {
   }
 };
 
+// A door prefab's copy: its origin on the floor in the middle of the doorway, on the face of
+// the room the opening was first found in, turned so its -z looks into that room.
+struct PlanDoor {
+  const Prefab* prefab = nullptr;
+  Vec3 position{0, 0, 0};
+  float yaw = 0;  // degrees about +y
+  std::string room;
+  size_t opening = 0;  // its place in the plan's openings, from 1
+};
+
 struct PlanGeometry {
   std::map<PlanSurface, std::vector<PlanBox>> drawn;
+  std::map<PlanSurface, Mesh> shaped;
   std::set<std::string> exterior;  // the materials of exterior skins
   std::vector<ColliderBox> walkable;
   std::vector<ColliderBox> solid;
+  std::vector<PlanDoor> doors;
 };
 
 inline constexpr float kFloorSlab = 0.1f;     // metres under a floor's surface

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/mesh_collider.h"
+#include "engine/physics/heightfield_collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace hf {
@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kFlattenBlend = 2;
 constexpr float kFlattenDepth = 0.15f;  // under 0, so a floor laid at 0 never fights the ground
-constexpr int kCellsPerBox = 2;
 
 float distance_to_segment(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a;
@@ -91,28 +90,16 @@ void Terrain::on_create() {
     r.material = *materials[s];
     r.mesh.asset = std::make_shared<Mesh>(std::move(meshes[s]));
   }
-  // The ground to walk on: a box under each few cells, tilted to the slope there and topped
-  // at the ground's height in its middle.
-  std::vector<ColliderBox> boxes;
-  const float thick = 1;
-  for (int k = 0; k < n; k += kCellsPerBox)
-    for (int i = 0; i < n; i += kCellsPerBox) {
-      int i1 = std::min(i + kCellsPerBox, n), k1 = std::min(k + kCellsPerBox, n);
-      Vec2 mid = (corner(i, k) + corner(i1, k1)) * 0.5f;
-      Vec2 extent = corner(i1, k1) - corner(i, k);
-      Vec3 up = normal_at(mid);
-      Vec3 x = glm::normalize(glm::cross(up, Vec3{0, 0, 1}));
-      Vec3 z = glm::cross(x, up);
-      if (x.x < 0) x = -x, z = -z;
-      Quat q = glm::quat_cast(glm::mat3(x, up, z));
-      // A little wider than the cells, so neighbouring boxes leave no gap at a fold.
-      boxes.push_back({point(mid) - up * (thick / 2), {extent.x * 1.05f, thick, extent.y * 1.05f}, q});
-    }
+  // The ground to walk on: the same corners and the same split of each cell as drawn.
+  std::vector<float> heights;
+  heights.reserve(size_t(n + 1) * size_t(n + 1));
+  for (int k = 0; k <= n; ++k)
+    for (int i = 0; i <= n; ++i) heights.push_back(height_at(corner(i, k)));
   GameObject& ground = engine.create_object("Ground", &built);
   ground.transform().set_local_pose({0, 0, 0}, Quat{1, 0, 0, 0}, {1, 1, 1});
-  auto& c = ground.add_component<MeshCollider>();
+  auto& c = ground.add_component<HeightfieldCollider>();
   c.walkable = true;
-  c.set_boxes(std::move(boxes));
+  c.set_grid(n + 1, n + 1, cell, std::move(heights));
 }
 
 void Terrain::describe(Describe<Terrain>& d) {

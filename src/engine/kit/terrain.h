@@ -5,8 +5,8 @@
 // `grass`, and in `mud` where the map's green channel is over one half or within `path_width` of a `mud_paths` line (a trodden path). `flatten` rectangles
 // ([x0, z0, x1, z1]) are held 0.15 m under 0, blending out over two metres, so a building
 // stands level with its floors at 0 just above the ground. Built when the object first wakes under a child "Built": a mesh for each
-// material and one walkable collider ("Built/Ground", tilted boxes a cell each, four cells
-// a box).
+// material and one walkable collider ("Built/Ground", a HeightfieldCollider on the drawn
+// corners, so the ground walked on is the ground seen).
 //
 //   - type: Terrain
 //     size: [60, 60]

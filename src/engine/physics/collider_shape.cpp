@@ -40,13 +40,25 @@ ShapePiece capsule_piece(Vec3 center, float radius, float height, int axis, Vec3
   return p;
 }
 
+float HeightGrid::surface_at(Vec2 p) const {
+  if (columns < 2 || rows < 2) return heights.empty() ? 0.f : heights.front();
+  Vec2 g = glm::clamp((p + half_size()) / spacing, Vec2(0), Vec2{float(columns - 1), float(rows - 1)});
+  int i = std::min(int(g.x), columns - 2), k = std::min(int(g.y), rows - 2);
+  float fx = g.x - float(i), fz = g.y - float(k);
+  float h00 = height(i, k), h11 = height(i + 1, k + 1);
+  // Below the diagonal (fx > fz) the triangle with the +x -z corner, above it the -x +z one.
+  return fx > fz ? h00 + (height(i + 1, k) - h00) * fx + (h11 - height(i + 1, k)) * fz
+                 : h00 + (height(i, k + 1) - h00) * fz + (h11 - height(i, k + 1)) * fx;
+}
+
 namespace {
 
 Aabb piece_bounds(const ShapePiece& piece, const Pose& pose) {
   Pose at = pose.then({piece.center, piece.rotation});
   Vec3 half{0, 0, 0};
   switch (piece.kind) {
-    case ShapePiece::Kind::box: {
+    case ShapePiece::Kind::box:
+    case ShapePiece::Kind::heightfield: {
       glm::mat3 m = glm::mat3_cast(at.rotation);
       for (int i = 0; i < 3; ++i) half += glm::abs(m[i]) * piece.half_extents[i];
       break;
@@ -68,6 +80,14 @@ Vec3 piece_closest_local(const ShapePiece& piece, Vec3 p, bool& inside) {
       Vec3 q = glm::clamp(p, -piece.half_extents, piece.half_extents);
       inside = q == p;
       return q;
+    }
+    case ShapePiece::Kind::heightfield: {
+      // Straight down onto the ground, or the point itself when it is under the ground.
+      Vec2 half = piece.grid->half_size();
+      Vec2 at = glm::clamp(Vec2{p.x, p.z}, -half, half);
+      float ground = piece.grid->surface_at(at);
+      inside = at == Vec2{p.x, p.z} && p.y <= ground;
+      return inside ? p : Vec3{at.x, ground, at.y};
     }
     case ShapePiece::Kind::sphere:
     case ShapePiece::Kind::capsule: {

@@ -13,11 +13,26 @@ namespace {
 
 Vec3 half_extents_of(const ShapePiece& p) {
   switch (p.kind) {
-    case ShapePiece::Kind::box: return p.half_extents;
+    case ShapePiece::Kind::box:
+    case ShapePiece::Kind::heightfield: return p.half_extents;
     case ShapePiece::Kind::sphere: return {p.radius, p.radius, p.radius};
     case ShapePiece::Kind::capsule: return {p.radius, p.radius + p.half_segment, p.radius};
   }
   return p.half_extents;
+}
+
+// A height grid's two triangles a cell, facing up.
+void append_ground_triangles(LevelGeometry& g, const Pose& pose, const HeightGrid& grid) {
+  auto base = std::uint32_t(g.vertices.size());
+  Vec2 half = grid.half_size();
+  for (int k = 0; k < grid.rows; ++k)
+    for (int i = 0; i < grid.columns; ++i)
+      g.vertices.push_back(pose.apply({float(i) * grid.spacing.x - half.x, grid.height(i, k), float(k) * grid.spacing.y - half.y}));
+  auto at = [&](int i, int k) { return base + std::uint32_t(k * grid.columns + i); };
+  for (int k = 0; k + 1 < grid.rows; ++k)
+    for (int i = 0; i + 1 < grid.columns; ++i)
+      for (std::uint32_t v : {at(i, k), at(i + 1, k + 1), at(i + 1, k), at(i, k), at(i, k + 1), at(i + 1, k + 1)})
+        g.indices.push_back(v);
 }
 
 bool stands_still(const Collider& c) {
@@ -35,8 +50,10 @@ void export_colliders(Scene& scene, std::vector<LevelGeometry>& out) {
       g.object = &o;
       g.obstacle = c->walkable == false;
       Pose pose = c->pose();
-      for (const ShapePiece& p : c->pieces())
-        append_box_triangles(g, pose.apply(p.center), pose.rotation * p.rotation, half_extents_of(p));
+      for (const ShapePiece& p : c->pieces()) {
+        if (p.kind == ShapePiece::Kind::heightfield) append_ground_triangles(g, pose.then({p.center, p.rotation}), *p.grid);
+        else append_box_triangles(g, pose.apply(p.center), pose.rotation * p.rotation, half_extents_of(p));
+      }
       if (!g.indices.empty()) out.push_back(std::move(g));
     }
   });

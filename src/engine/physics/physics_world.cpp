@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
@@ -29,6 +31,19 @@ bool offers(const btBroadphaseProxy* proxy, const ColliderFilter& accept) {
   return false;
 }
 
+// Bullet reads a height field's heights where they lie, so the shape keeps its grid alive.
+struct GridOwner {
+  std::shared_ptr<const HeightGrid> grid;
+};
+struct GridShape : GridOwner, btHeightfieldTerrainShape {
+  explicit GridShape(std::shared_ptr<const HeightGrid> g, float half_height)
+      : GridOwner{std::move(g)},
+        btHeightfieldTerrainShape(grid->columns, grid->rows, grid->heights.data(), -half_height, half_height, 1,
+                                  true) {  // flipped: cells split -x -z to +x +z, as HeightGrid
+    setLocalScaling({grid->spacing.x, 1, grid->spacing.y});
+  }
+};
+
 std::unique_ptr<btCollisionShape> make_shape(const ShapePiece& piece) {
   constexpr float tiny = 1e-4f;
   switch (piece.kind) {
@@ -38,6 +53,8 @@ std::unique_ptr<btCollisionShape> make_shape(const ShapePiece& piece) {
       return std::make_unique<btSphereShape>(std::max(piece.radius, tiny));
     case ShapePiece::Kind::capsule:
       return std::make_unique<btCapsuleShape>(std::max(piece.radius, tiny), 2 * piece.half_segment);
+    case ShapePiece::Kind::heightfield:
+      return std::make_unique<GridShape>(piece.grid, std::max(piece.half_extents.y, tiny));
   }
   return nullptr;
 }

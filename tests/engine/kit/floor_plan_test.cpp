@@ -9,6 +9,7 @@
 #include "engine/kit/floor_plan.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "support/scene_text.h"
 
@@ -37,7 +38,9 @@ objects:
 class FloorPlanWalk : public SceneTest {
  protected:
   static constexpr double kStep = 0.02;
-  FloorPlanWalk() { engine.add_system(std::make_unique<PhysicsSystem>()); }
+  explicit FloorPlanWalk(Engine::Options options = {}) : SceneTest(std::move(options)) {
+    engine.add_system(std::make_unique<PhysicsSystem>());
+  }
 
   // The house and a walker of the player's size standing at `at`.
   void start_at(Vec3 at) {
@@ -106,6 +109,132 @@ TEST_F(FloorPlanWalk, FloorsAndStairsAreMarkedWalkableAndWallsAreNot) {
   bool ramp = false;
   for (const ColliderBox& b : ground.boxes()) ramp = ramp || std::abs(b.rotation.w) < 0.999f;
   EXPECT_TRUE(ramp);
+}
+
+// On the landing beside the stairwell (the flight's left side, seen walking up, is +x): a
+// walker heading for the well falls in without a railing and is held by one.
+TEST_F(FloorPlanWalk, ARailingKeepsTheWalkerOutOfTheStairwell) {
+  for (const char* railing : {"none", "left"}) {
+    SCOPED_TRACE(railing);
+    std::string house = kHouse;
+    house.replace(house.find("top: 3}"), 7, fmt::format("top: 3, railing: {}}}", railing));
+    start(house + R"(
+  - name: Walker
+    position: [3, 3, 3.5]
+    components: [{type: CharacterController, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}]
+)");
+    engine.step_frame(kStep);
+    walk({-2, 0, 0}, 2);
+    if (std::string(railing) == "none") {
+      EXPECT_LT(feet().y, 2.5f) << "over the edge";
+    } else {
+      EXPECT_NEAR(feet().y, 3, 0.05f);
+      EXPECT_GT(feet().x, 1.5f + 0.35f - 0.02f);
+    }
+  }
+}
+
+TEST_F(FloorPlanWalk, TheStairsAreClimbedBetweenTheirRailings) {
+  std::string house = kHouse;
+  house.replace(house.find("top: 3}"), 7, "top: 3, railing: both}");
+  start(house + R"(
+  - name: Walker
+    position: [1, 0, 0.5]
+    components: [{type: CharacterController, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}]
+)");
+  engine.step_frame(kStep);
+  walk({0, 0, 2}, 5);
+  EXPECT_NEAR(feet().y, 3, 0.05f);
+  EXPECT_GT(feet().z, 6.5f);
+}
+
+// A roof pitched over the two rooms, its ridge along z: rain falling on it meets the slope at
+// the height the pitch gives, highest over the middle, and is kept off the rooms.
+TEST_F(FloorPlanWalk, ARoofIsPitchedFromItsEavesToItsRidge) {
+  std::string house = kHouse;
+  house.replace(house.find("          stairs:"), 0, "          roofs:\n            - {from: [0, 0], to: [8, 8], eaves: 5.8, pitch: 45, ridge: z, overhang: 0.3}\n");
+  start(house);
+  engine.step_frame(kStep);
+  struct Drop {
+    float x;
+    float roof;  // the slope's top there
+  } drops[] = {{4, 5.8f + 4 + 0.12f * 1.41f}, {2, 5.8f + 2 + 0.12f * 1.41f}, {-0.2f, 5.8f - 0.2f + 0.12f * 1.41f}};
+  for (const Drop& d : drops) {
+    SCOPED_TRACE(d.x);
+    auto hit = raycast({d.x, 20, 4}, {0, -1, 0}, 30);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, d.roof, 0.05f);
+  }
+}
+
+// Doors stood in the door openings from the plan's door prefab
+// (tests/fixtures/kit/prefabs/door.prefab, a shut leaf).
+const char* const kDoors = R"(
+objects:
+  - name: House
+    components:
+      - type: FloorPlan
+        plan:
+          door_prefab: prefabs/door.prefab
+          rooms:
+            - {name: Hall, outline: [[0, 0], [4, 0], [4, 8], [0, 8]], floor: 0, ceiling: 2.8}
+            - {name: Parlour, outline: [[4, 0], [8, 0], [8, 8], [4, 8]], floor: 0, ceiling: 2.8}
+          openings:
+            - {at: [4, 4], kind: door}
+            - {at: [4, 6.5], kind: door, no_door: true}
+            - {at: [2.5, 0], kind: window, width: 1.2, height: 1.2, sill: 0.9}
+            - {at: [2, 8], kind: door}
+  - name: Walker
+    position: [2.5, 0, 4]
+    components: [{type: CharacterController, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}]
+)";
+
+class FloorPlanDoors : public FloorPlanWalk {
+ protected:
+  FloorPlanDoors() : FloorPlanWalk(fixture_content("kit")) {}
+};
+
+TEST_F(FloorPlanDoors, EachDoorOpeningGetsADoorFacingIntoItsRoomAndAnOpenDoorwayStaysOpen) {
+  start(kDoors);
+  engine.step_frame(kStep);
+  ASSERT_EQ(obj("House/Built/Doors").children().size(), 2u) << "the doorway and the window have none";
+  struct Placed {
+    const char* path;
+    Vec3 at, into_room;
+  } placed[] = {
+      {"House/Built/Doors/Door Hall 1", {3.9f, 0, 4}, {-1, 0, 0}},
+      {"House/Built/Doors/Door Hall 4", {2, 0, 7.9f}, {0, 0, -1}},
+  };
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.path);
+    Transform& t = obj(p.path).transform();
+    EXPECT_NEAR(glm::distance(t.position(), p.at), 0, 1e-4f);
+    EXPECT_NEAR(glm::dot(t.rotation() * Vec3{0, 0, -1}, p.into_room), 1, 1e-4f);
+  }
+  walk({2, 0, 0}, 2);
+  EXPECT_LT(feet().x, 3.9f - 0.35f + 0.02f) << "the shut door stops the walker";
+  obj("Walker").transform().set_position({2.5f, 0, 6.5f});
+  engine.step_frame(kStep);
+  walk({2, 0, 0}, 3);
+  EXPECT_GT(feet().x, 5.5f) << "through the open doorway";
+}
+
+TEST_F(FloorPlanDoors, AWindowCannotHoldADoor) {
+  std::vector<SceneError> errors;
+  build_scene_text(R"(objects:
+  - name: House
+    components:
+      - type: FloorPlan
+        plan:
+          rooms:
+            - {name: A, outline: [[0, 0], [4, 0], [4, 4], [0, 4]]}
+          openings:
+            - {at: [2, 0], kind: window, height: 1.2, prefab: prefabs/door.prefab}
+)", "test", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line, 9);
+  EXPECT_NE(errors[0].message.find("opening at [2, 0] is a window and cannot hold the door prefab"), std::string::npos)
+      << errors[0].text();
 }
 
 TEST(FloorPlanFaults, AreNamedAtTheirLine) {
