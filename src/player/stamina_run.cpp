@@ -10,6 +10,7 @@ namespace game {
 
 void StaminaRun::on_create() {
   Player = hf::engine().find_first<hf::PlayerEventHandler>();
+  Breathing = get_component<hf::Footsteps>();
   availableRunTime = RunningTime;
 }
 
@@ -27,12 +28,13 @@ void StaminaRun::on_physics_step() {
   if (!run.active()) {
     exhausted_ = false;
     availableRunTime = std::min(availableRunTime + float(hf::delta_time()) * RestRate, RunningTime);
+    breathe();
     return;
   }
-  availableRunTime -= float(hf::delta_time());
+  availableRunTime = std::max(availableRunTime - float(hf::delta_time()), 0.f);
+  breathe();
   if (availableRunTime > 0) return;
   run.try_stop();
-  availableRunTime = 0;
   // A refused stop keeps the run going at 0: each step asks again, but the gasp and the
   // blur come once for each time the budget runs out.
   if (!exhausted_) exhaust();
@@ -46,6 +48,10 @@ void StaminaRun::exhaust() {
     SaundEffect->play();
   }
   start_sequence(recover());
+}
+
+void StaminaRun::breathe() {
+  if (Breathing) Breathing->set_breathing(breathlessness());
 }
 
 hf::Sequence StaminaRun::recover() {

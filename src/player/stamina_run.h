@@ -2,10 +2,13 @@
 // The run's breath: running spends `RunningTime` seconds of budget, not running earns it
 // back at `RestRate`, and a run starts only with `RunThreshold` in hand. Spending the last of
 // it asks the run to stop, blurs the view for `RestRate` seconds and plays the gasp. The
-// budget is never saved: every scene starts with a full one.
+// breathing of the body's `Footsteps` follows how much of the budget is spent, so a long run
+// is heard panting and the panting dies away as the budget refills. The budget is never
+// saved: every scene starts with a full one.
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
+#include "engine/fps/footsteps.h"
 #include "engine/fps/player_event_handler.h"
 
 namespace game {
@@ -21,6 +24,8 @@ struct StaminaRun : hf::Component {
   // The run's start condition while this component is enabled.
   bool CanStart_Run() const { return availableRunTime >= RunThreshold; }
   float budget() const { return availableRunTime; }
+  // 0 with the budget full, 1 with it spent.
+  float breathlessness() const { return RunningTime > 0 ? 1 - availableRunTime / RunningTime : 0; }
 
   void on_create() override;
   void on_enable() override;
@@ -39,8 +44,10 @@ struct StaminaRun : hf::Component {
  private:
   void exhaust();
   hf::Sequence recover();
+  void breathe();
 
   hf::Ref<hf::PlayerEventHandler> Player;
+  hf::Ref<hf::Footsteps> Breathing;  // the body's own, when it has one
   float availableRunTime = 0;
   bool exhausted_ = false;  // the budget ran out and the run has not yet let go
 };

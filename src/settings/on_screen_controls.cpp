@@ -18,16 +18,16 @@ void OnScreenControls::set_mode(OnScreenControlsMode mode) {
   hf::prefs().set_int(desktop_key::OnScreenControls, static_cast<int>(mode));
 }
 
-bool OnScreenControls::shown() const {
+bool OnScreenControls::wanted() {
   switch (mode()) {
     case OnScreenControlsMode::never: return false;
-    case OnScreenControlsMode::automatic:
-      if (!hf::input().touch_in_use()) return false;
-      break;
-    case OnScreenControlsMode::always: break;
+    case OnScreenControlsMode::automatic: return hf::input().touch_in_use();
+    case OnScreenControlsMode::always: return true;
   }
-  return hf::player_in_control();
+  return false;
 }
+
+bool OnScreenControls::shown() const { return wanted() && hf::player_in_control(); }
 
 HF_COMPONENT(OnScreenControls, "OnScreenControls")
 

@@ -12,6 +12,9 @@ enum class OnScreenControlsMode { automatic = 0, always = 1, never = 2 };
 struct OnScreenControls : hf::UIGroup {
   static OnScreenControlsMode mode();
   static void set_mode(OnScreenControlsMode mode);
+  // Whether the option and the last input ask for the touch controls (shown() adds that the
+  // player has control); the desktop's key hints show while they do not.
+  static bool wanted();
 
   bool shown() const override;
   static void describe(hf::Describe<OnScreenControls>&) {}

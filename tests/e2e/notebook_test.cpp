@@ -14,6 +14,7 @@
 #include "engine/fps/first_person_look.h"
 #include "engine/gui/ui_label.h"
 #include "engine/gui/ui_rect.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/text_mesh.h"
 #include "e2e/walk_up.h"
@@ -168,6 +169,43 @@ TEST_F(Notebook, OptionsActAtOnceAndAreKept) {
   press(kPage + "Menu/Resume");
   EXPECT_FALSE(shown("Notebook/Panel"));
   hf::Quality::reset();
+}
+
+// The pause screen offers the main menu's desktop page too: it shows alone (the paper and
+// the dim away, so presses reach it), a change is stored and applied, and Back or Esc leave it.
+TEST_F(Notebook, TheDesktopPageOpensFromTheOptionsAndItsChangesAreStoredAndApplied) {
+  const std::string desktop = "Notebook/Desktop";
+  enter("Level3");
+  open();
+  press(kPage + "Menu/Options");
+  press(kPage + "Options/More");
+  EXPECT_TRUE(shown(desktop));
+  EXPECT_FALSE(shown("Notebook/Panel/Page"));
+  EXPECT_FALSE(shown("Notebook/Panel/Dim"));
+  EXPECT_TRUE(texts().count("Field of view: 60°"));
+  game.click(desktop + "/FieldOfView");
+  game.frames(2);
+  EXPECT_EQ(game.prefs().get_int("FieldOfView"), 70);
+  EXPECT_TRUE(texts().count("Field of view: 70°"));
+  game.click(desktop + "/Back");
+  game.frames(2);
+  EXPECT_FALSE(shown(desktop));
+  EXPECT_TRUE(shown(kPage + "Options"));
+  EXPECT_TRUE(shown("Notebook/Panel/Dim"));
+  press(kPage + "Options/Back");
+  press(kPage + "Menu/Resume");
+  EXPECT_FALSE(shown("Notebook/Panel"));
+  EXPECT_FLOAT_EQ(game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::Camera>()->field_of_view, 70);
+  // Esc on the desktop page closes the notebook; it opens again on its menu.
+  open();
+  press(kPage + "Menu/Options");
+  press(kPage + "Options/More");
+  game.key_tap("escape");
+  game.frames(3);
+  EXPECT_FALSE(shown("Notebook/Panel"));
+  open();
+  EXPECT_TRUE(shown(kPage + "Menu"));
+  EXPECT_FALSE(shown(desktop));
 }
 
 // Notes 5 and 6 lie in levels 4 and 5; the investigation's notes tab lists those found.

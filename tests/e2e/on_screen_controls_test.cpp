@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/fps/first_person_controller.h"
 #include "engine/gui/ui_group.h"
+#include "engine/gui/ui_label.h"
 #include "engine/gui/ui_raycast.h"
 #include "engine/gui/ui_rect.h"
 #include "engine/render/camera.h"
@@ -30,10 +31,19 @@ class OnScreenControlsTest : public ::testing::Test {
   // Each control's part: the stick, the pause, camera, use and run buttons.
   bool shown(const std::string& control) { return !hf::hidden_by_group(*game.find("PlayerRig/Hud/" + control)); }
   bool all_shown() {
-    return shown("Pause") && shown("CameraButton") && shown("Controls/Joystick") && shown("Controls/Action");
+    return shown("Pause") && shown("CameraButton") && shown("Inventory") && shown("HandCameraLocked") &&
+           shown("Controls/Joystick") && shown("Controls/Action");
   }
   bool all_hidden() {
-    return !shown("Pause") && !shown("CameraButton") && !shown("Controls/Joystick") && !shown("Controls/Action");
+    return !shown("Pause") && !shown("CameraButton") && !shown("Inventory") && !shown("HandCameraLocked") &&
+           !shown("Controls/Joystick") && !shown("Controls/Action");
+  }
+  bool on(const std::string& path) {
+    hf::GameObject* o = game.find("PlayerRig/" + path);
+    return o && o->active_in_hierarchy();
+  }
+  std::string label(const std::string& path) {
+    return game.find("PlayerRig/" + path)->get_component<hf::UILabel>()->text;
   }
   void touch() {
     game.script("0 touch_down 3 900 500\n0.05 touch_up 3");
@@ -95,6 +105,50 @@ TEST_F(OnScreenControlsTest, HiddenWhileACutSceneHoldsThePlayerAndTheStickLetsGo
   game.find("PlayerRig/View/PlayerCamera2")->get_component<hf::Camera>()->set_enabled(false);
   game.frames(1);
   EXPECT_TRUE(all_hidden());
+}
+
+// On the desktop keys do what the hidden phone buttons do, and their key caps show instead:
+// R records, I opens the bag, 1 takes the key in hand from it, C switches the handheld camera.
+TEST_F(OnScreenControlsTest, OnTheDesktopKeysPressTheHiddenButtonsAndTheirCapsShow) {
+  key();
+  ASSERT_TRUE(all_hidden());
+  EXPECT_TRUE(on("Hud/KeyHints/Record"));
+  EXPECT_EQ(label("Hud/KeyHints/Record"), "R");
+  EXPECT_EQ(label("Hud/KeyHints/Bag"), "I");
+  EXPECT_FALSE(on("Hud/KeyHints/HandCamera")) << "no handheld camera yet";
+
+  game.key_tap("i");
+  game.run(0.6);  // the bag takes half a second to be ready again
+  EXPECT_TRUE(on("Hud/InventoryPanel"));
+  game.find("PlayerRig/Hud/InventoryPanel/KeyIcon")->set_active(true);  // as a key's pick-up does
+  game.frames(2);
+  EXPECT_EQ(label("Hud/InventoryPanel/KeyIcon/Key"), "1");
+  game.key_tap("1");
+  game.frames(2);
+  EXPECT_TRUE(on("View/KeyUse"));
+  game.key_tap("i");
+  game.run(0.6);
+  EXPECT_FALSE(on("Hud/InventoryPanel"));
+
+  game.find("PlayerRig/Hud/HandCamera")->set_active(true);  // as the camera's pick-up does
+  game.frames(2);
+  EXPECT_TRUE(on("Hud/KeyHints/HandCamera"));
+  game.key_tap("c");
+  game.run(1.6);
+  EXPECT_TRUE(on("View/Hands/HandCameraBody"));
+
+  // A held player takes no keys; a finger brings the buttons back and the caps go.
+  game.find("PlayerRig/Player")->get_component<hf::FirstPersonController>()->set_frozen(true);
+  game.frames(1);
+  EXPECT_FALSE(on("Hud/KeyHints/Bag"));
+  game.key_tap("i");
+  game.run(0.6);
+  EXPECT_FALSE(on("Hud/InventoryPanel"));
+  game.find("PlayerRig/Player")->get_component<hf::FirstPersonController>()->set_frozen(false);
+  touch();
+  EXPECT_TRUE(shown("Inventory"));
+  EXPECT_FALSE(on("Hud/KeyHints/Bag"));
+  EXPECT_FALSE(on("Hud/KeyHints/Record"));
 }
 
 }  // namespace

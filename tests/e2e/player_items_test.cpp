@@ -286,6 +286,27 @@ TEST_F(PlayerItems, TheNurseryCameraGivesItsSwitchAndBringsZazeThroughACameraOfH
   EXPECT_TRUE(shown("PlayerRig/View/Hands/HandCameraBody"));
 }
 
+// The archive's security monitor: five seconds through its camera, the player held, then back.
+TEST_F(PlayerItems, TheArchivesMonitorShowsTheRoomThroughItsCameraForFiveSeconds) {
+  enter("Level2");
+  pick_up("SecurityMonitor", -0.7f, -0.9f);
+  auto* camera = game.find("PlayerRig/View/PlayerCamera1")->get_component<hf::Camera>();
+  auto* legs = game.find("PlayerRig/Player")->get_component<hf::FirstPersonController>();
+  game.run(1.1);
+  EXPECT_FALSE(camera->enabled());
+  EXPECT_TRUE(legs->frozen());
+  EXPECT_TRUE(shown("SecurityRig/Camera"));
+  EXPECT_TRUE(shown("SecurityView/Caption/Line/ENG"));
+  game.run(4.5);
+  EXPECT_TRUE(shown("SecurityRig")) << "still watching before five seconds are up";
+  game.run(1.5);
+  EXPECT_FALSE(shown("SecurityRig"));
+  EXPECT_TRUE(camera->enabled());
+  game.run(1.5);
+  EXPECT_FALSE(legs->frozen());
+  EXPECT_FALSE(game.find("SecurityView")) << "it plays once";
+}
+
 TEST_F(PlayerItems, FromLevelFourTheCameraSwitchShowsIfTheCameraCameAlong) {
   for (int picked : {0, 1}) {
     game.prefs().set_int("Camera", picked);

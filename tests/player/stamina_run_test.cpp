@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/fps/footsteps.h"
 #include "engine/fps/player_event_handler.h"
 #include "engine/render/blur.h"
 #include "player/stamina_run.h"
@@ -24,6 +25,7 @@ objects:
       - {{type: PlayerEventHandler}}
       - {{type: AudioSource, play_on_awake: false}}
       - {{type: StaminaRun, PlayerCamera: Camera, SaundEffect: Body, Zvuk: sounds/heartbeat.wav, RunningTime: {}, RunThreshold: {}, RestRate: {}}}
+      - {{type: Footsteps}}
   - name: Camera
     components: [{{type: Camera}}, {{type: Blur, enabled: false}}]
 )",
@@ -32,6 +34,7 @@ objects:
   }
   hf::PlayerActivity& run() { return h.find("Body")->get_component<hf::PlayerEventHandler>()->run(); }
   game::StaminaRun& stamina() { return *h.find("Body")->get_component<game::StaminaRun>(); }
+  float breathing() { return h.find("Body")->get_component<hf::Footsteps>()->breathing(); }
   bool blurred() { return h.find("Camera")->get_component<hf::Blur>()->enabled(); }
 };
 
@@ -81,6 +84,23 @@ TEST_F(Stamina, ARefusedStopIsAskedAgainEachStepButGaspsAndBlursOnce) {
   EXPECT_FALSE(h.find("Body")->get_component<hf::AudioSource>()->is_playing());
   h.run(1);
   EXPECT_FALSE(run().active()) << "the stop is let through at last";
+}
+
+// The body's breathing is the share of the budget spent: it rises with the run, is full
+// when the run is exhausted and dies away as the budget refills.
+TEST_F(Stamina, TheBreathingFollowsTheSpentBudget) {
+  start(1, 0, 0.5f);
+  EXPECT_EQ(breathing(), 0);
+  ASSERT_TRUE(run().try_start());
+  h.run(0.5);
+  EXPECT_NEAR(breathing(), 0.5f, 0.03f);
+  h.run(0.52);  // a step past the end of the budget
+  EXPECT_FALSE(run().active());
+  EXPECT_NEAR(breathing(), 1, 0.03f) << "just out of breath";
+  h.run(1);
+  EXPECT_NEAR(breathing(), 0.5f, 0.03f) << "a second's rest at half a second a second";
+  h.run(1.2);
+  EXPECT_EQ(breathing(), 0) << "the budget full again";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ Take footstep_earth(int variant);
 Take footstep_metal(int variant);
 Take landing_thud();
 Take player_hurt();
+Take player_gasp();
+Take player_panting();
 Take pickup();
 Take page_turn();
 // Places.

@@ -35,6 +35,8 @@ const std::vector<SoundRecipe>& sound_set() {
       {"footstep_metal_2.wav", "footstep on a metal plate", -5, false, [] { return footstep_metal(2); }},
       {"landing_thud.wav", "landing on both feet after a fall", -3, false, landing_thud},
       {"player_hurt.wav", "the player struck: a winded grunt over the blow", -3, false, player_hurt},
+      {"player_gasp.wav", "the player winded: a sharp gasp and two heavy breaths", -4, false, player_gasp},
+      {"player_panting.wav", "the player out of breath: quick open-mouthed panting (loops)", -6, true, player_panting},
       {"pickup.wav", "picking an item up: cloth rustle and a small click", -5, false, pickup},
       {"page_turn.wav", "paper: a note unfolded or a page turned", -6, false, page_turn},
       {"wind.wav", "gusting wind, stereo (loops)", -6, true, wind},

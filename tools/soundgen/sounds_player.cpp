@@ -118,4 +118,44 @@ Take page_turn() {
   return {s, {}};
 }
 
+// One breath of a tired body: air rushed through an open mouth and throat, unvoiced, its
+// colour the mouth's two formants. `rasp` adds the catch of a dry throat.
+static Signal breath_of(double length, double attack, double formant, double loudness, double rasp, Noise& n) {
+  Biquad mouth, throat, hiss;
+  mouth.bandpass(formant, 1.4);
+  throat.bandpass(formant * 2.6, 2.2);
+  hiss.highpass(3200, 0.7);
+  Smooth catches(0.004);
+  return render(length, [&](double t) {
+    double env = smoothstep(t, 0, attack) * (1 - smoothstep(t, length * 0.45, length));
+    double air = n.white();
+    double grit = catches(n.uniform() < 0.01 ? n.between(0.5, 1.5) : 0);
+    return loudness * env * (1.3 * mouth(air) + 0.7 * throat(air) + 0.25 * hiss(air)) * (1 + rasp * grit);
+  });
+}
+
+// Winded: a sharp gasp in, held a moment, then two heavy breaths out and in.
+Take player_gasp() {
+  Noise n(760);
+  Signal s;
+  mix_into(s, breath_of(0.32, 0.05, 1150, 1.0, 1.5, n), 0);
+  mix_into(s, breath_of(0.55, 0.08, 650, 0.8, 0.6, n), 0.42);
+  mix_into(s, breath_of(0.35, 0.08, 1050, 0.6, 0.8, n), 1.02);
+  mix_into(s, breath_of(0.6, 0.1, 620, 0.55, 0.4, n), 1.42);
+  return {reverb(s, 0.2, 0.5, 0.12), {}};
+}
+
+// Out of breath: quick open-mouthed panting, two breaths a second, no two alike.
+Take player_panting() {
+  constexpr double loop = 2.0;
+  Noise n(761);
+  Signal s;
+  for (int i = 0; i < 4; ++i) {
+    double at = i * 0.5 + n.between(0, 0.03);
+    mix_into(s, breath_of(0.2, 0.04, n.between(1050, 1250), n.between(0.7, 0.9), 0.8, n), at);
+    mix_into(s, breath_of(0.27, 0.05, n.between(600, 700), n.between(0.8, 1.0), 0.3, n), at + 0.21);
+  }
+  return {wrapped(reverb(s, 0.2, 0.5, 0.1), loop), {}};
+}
+
 }  // namespace soundgen
