@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
 #include "engine/render/text_mesh.h"
+#include "e2e/level_visit.h"
 #include "e2e/walk_up.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
@@ -27,30 +28,8 @@ const char* kLevels[] = {"Level1", "Level2", "Level3", "Level4", "Level5",
                          "Level6", "Level7", "Level8", "Level10", "Level11"};
 const std::string kPage = "Notebook/Panel/Page/";
 
-class Notebook : public ::testing::Test {
+class Notebook : public hf::testing::LevelVisit {
  public:
-  hf::testing::Harness game;
-  void SetUp() override {
-    game::FadeInOut::alpha = 1;
-    game.prefs().set_int("LengSett", 1);
-    game.prefs().set_int("NewLeng", 2);
-    game.prefs().set_int("CON", 1);
-  }
-  bool shown(const std::string& path) {
-    hf::GameObject* o = game.find(path);
-    return o && o->active_in_hierarchy();
-  }
-  // Starts the level and waits until the player may open the notebook.
-  void enter(const std::string& level) {
-    game.start(level);
-    game.run(0.5);
-    for (int i = 0; i < 40 * 60; ++i) {
-      auto* look = game.find("PlayerRig/Player") ? game.find("PlayerRig/Player")->get_component<hf::FirstPersonLook>() : nullptr;
-      if (look && look->is_active_and_enabled() && !look->frozen() && shown("PlayerRig/View/PlayerCamera1")) break;
-      game.frames(1);
-    }
-    game.run(0.5);
-  }
   void open() {
     game.key_tap("escape");
     game.frames(3);

@@ -22,41 +22,17 @@
 #include "engine/render/tv_noise.h"
 #include "player/cine_camera.h"
 #include "player/terminal_quest.h"
+#include "e2e/level_visit.h"
 #include "e2e/walk_up.h"
 #include "support/harness.h"
 #include "world/fade_in_out.h"
 
 namespace {
 
-class PlayerItems : public ::testing::Test {
+class PlayerItems : public hf::testing::LevelVisit {
  public:
-  hf::testing::Harness game;
   hf::testing::WalkUp walk{game};
 
-  void SetUp() override {
-    game::FadeInOut::alpha = 1;
-    game.prefs().set_int("LengSett", 1);
-    game.prefs().set_int("NewLeng", 2);
-    game.prefs().set_int("CON", 1);
-  }
-  bool shown(const std::string& path) {
-    hf::GameObject* o = game.find(path);
-    return o && o->active_in_hierarchy();
-  }
-  // Starts the level and waits until its opening lets the player walk.
-  void enter(const std::string& level) {
-    game.start(level);
-    game.run(0.5);
-    for (int i = 0; i < 40 * 60 && !free_to_walk(); ++i) game.frames(1);
-    ASSERT_TRUE(free_to_walk()) << level;
-    game.run(0.5);
-  }
-  bool free_to_walk() {
-    hf::GameObject* body = game.find("PlayerRig/Player");
-    return body && body->active_in_hierarchy() &&
-           !body->get_component<hf::FirstPersonController>()->frozen() &&
-           shown("PlayerRig/View/PlayerCamera1");
-  }
   void stand(float x, float z, float yaw) { walk.stand(x, z, yaw); }
   void pick_up(const std::string& path, float x, float z) { walk.pick_up(path, x, z); }
   void press_widget(const std::string& path) { walk.tap_widget(path); }
