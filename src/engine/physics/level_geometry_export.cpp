@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace hf {
 namespace {
@@ -35,9 +36,16 @@ void append_ground_triangles(LevelGeometry& g, const Pose& pose, const HeightGri
         g.indices.push_back(v);
 }
 
+// The bake runs as the scene loads, before anything wakes, so a body is asked whether it is
+// switched on rather than whether it is live yet.
+bool carried_by_body(const Collider& c) {
+  for (const GameObject* o = &c.object(); o; o = o->parent())
+    if (const Rigidbody* b = o->get_component<Rigidbody>(); b && b->enabled()) return true;
+  return false;
+}
+
 bool stands_still(const Collider& c) {
-  return c.enabled() && !c.is_trigger() && !c.attached_rigidbody() &&
-         !dynamic_cast<const CharacterController*>(&c);
+  return c.enabled() && !c.is_trigger() && !carried_by_body(c) && !dynamic_cast<const CharacterController*>(&c);
 }
 
 void export_colliders(Scene& scene, std::vector<LevelGeometry>& out) {

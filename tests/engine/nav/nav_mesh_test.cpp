@@ -230,4 +230,20 @@ TEST_F(NavTest, TheWalkableMarkMakesGroundOrAnObstacleAndUnsetLeavesItToTheSlope
   EXPECT_GT(past.length(), 9);  // round the obstacle, not over it
 }
 
+// The mesh is baked as the scene loads, before its objects wake: a body's collider (a kinematic
+// character standing on the floor) is still no level geometry, and leaves no hole where it stands.
+TEST_F(NavTest, ABodysColliderIsLeftOutOfTheBakeThoughTheSceneIsNotAwakeYet) {
+  start_objects(kNavFloor + R"(
+  - name: Walker
+    position: [0, 0.9, 0]
+    components:
+      - {type: CapsuleCollider, radius: 0.4, height: 1.8}
+      - {type: Rigidbody, isKinematic: true}
+)");
+  auto under = nav->mesh().nearest_point({0, 0.1f, 0});
+  ASSERT_TRUE(under);
+  EXPECT_NEAR(under->x, 0, 0.05f);
+  EXPECT_NEAR(under->z, 0, 0.05f);
+}
+
 }  // namespace
