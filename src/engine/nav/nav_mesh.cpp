@@ -92,10 +92,14 @@ NavPath NavMesh::find_path(Vec3 from, Vec3 to, unsigned area_mask) const {
   if (dtStatusFailed(status) || count == 0) return out;
   bool partial = path[count - 1] != end_ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
   if (partial) query_->closestPointOnPoly(path[count - 1], f(end), &end.x, nullptr);
-  std::vector<float> corners(kNavMaxCorners * 3);
+  // A straight path turns at most once a portal, so the polygons' count (with the two ends)
+  // bounds its corners; a fixed buffer cut long paths short and still called them complete.
+  int room = count + 2;
+  std::vector<float> corners(std::size_t(room) * 3);
   int ncorners = 0;
-  query_->findStraightPath(f(start), f(end), path, count, corners.data(), nullptr, nullptr,
-                           &ncorners, kNavMaxCorners);
+  dtStatus straight = query_->findStraightPath(f(start), f(end), path, count, corners.data(), nullptr, nullptr,
+                                               &ncorners, room);
+  if (dtStatusDetail(straight, DT_BUFFER_TOO_SMALL)) partial = true;
   out.found = true;
   out.status = partial ? NavPathStatus::partial : NavPathStatus::complete;
   for (int i = 0; i < ncorners; ++i)

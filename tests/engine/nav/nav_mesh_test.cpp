@@ -246,4 +246,27 @@ TEST_F(NavTest, ABodysColliderIsLeftOutOfTheBakeThoughTheSceneIsNotAwakeYet) {
   EXPECT_NEAR(under->z, 0, 0.05f);
 }
 
+// A long way round: a serpentine of 150 lanes turns at both ends of each, more corners than
+// any fixed buffer would hold, and the path still runs to its end.
+TEST_F(NavTest, APathWithHundredsOfCornersRunsToItsEnd) {
+  constexpr int kLanes = 150;
+  constexpr float kPitch = 2, kLength = 12;
+  std::string objects = fmt::format(R"(
+  - name: Floor
+    position: [0, -0.5, {}]
+    components: [{{type: BoxCollider, size: [{}, 1, {}]}}]
+)", kLanes * kPitch / 2, kLength + 2, kLanes * kPitch + 2);
+  // Walls between the lanes, open at the left and the right end in turn.
+  for (int k = 1; k < kLanes; ++k)
+    objects += fmt::format("  - {{name: Wall{}, position: [{}, 1, {}], components: [{{type: BoxCollider, size: [{}, 2, 0.3]}}]}}\n",
+                           k, k % 2 ? -1.5f : 1.5f, k * kPitch, kLength - 3);
+  start_objects(objects);
+  hf::Vec3 from{0, 0, kPitch / 2}, to{0, 0, kLanes * kPitch - kPitch / 2};
+  hf::NavPath path = nav->find_path(from, to);
+  ASSERT_EQ(path.status, NavPathStatus::complete);
+  EXPECT_GE(path.corners.size(), 2u * kLanes);
+  EXPECT_LT(glm::distance(path.corners.back(), to), 0.3f);
+  EXPECT_GT(path.length(), kLanes * (kLength - 5));
+}
+
 }  // namespace
