@@ -1,0 +1,66 @@
+// The NPC kit's arena behind the test room: its player shoots and marks the walls, its HUD
+// shows the kit's health, and the platform is reached over the jump link.
+#include <gtest/gtest.h>
+
+#include "e2e/walk_up.h"
+#include "engine/core/game_object.h"
+#include "engine/core/messages.h"
+#include "engine/core/transform.h"
+#include "engine/gui/ui_label.h"
+#include "engine/nav/navigation_system.h"
+#include "npc/player_health.h"
+#include "support/harness.h"
+
+namespace {
+
+class Arena : public ::testing::Test {
+ protected:
+  hf::testing::Harness game;
+  hf::testing::WalkUp walk{game};
+  void SetUp() override {
+    game.start("Level1-Test2");
+    game.run(0.5);
+  }
+  int decals() {
+    hf::GameObject* folder = game.find("Decals");
+    return folder ? static_cast<int>(folder->children().size()) : 0;
+  }
+};
+
+TEST_F(Arena, AClickShootsWhereTheViewLooksAndLeavesOneMarkOnTheWall) {
+  game.script("0 pointer_move 640 360");  // the pointer's first move turns the view: before standing
+  game.frames(2);
+  walk.stand(0, -20, 180);  // facing the south wall, 4 m off
+  ASSERT_EQ(decals(), 0);
+  game.script("0 pointer_down 640 360\n0.05 pointer_up 640 360");
+  game.run(1);
+  ASSERT_EQ(decals(), 1);
+  hf::Vec3 mark = game.find("Decals")->children()[0]->transform().position();
+  EXPECT_NEAR(mark.z, -24.1f, 0.1f);  // on the wall's face
+  EXPECT_NEAR(mark.x, 0, 0.3f);
+}
+
+TEST_F(Arena, TheHudShowsTheKitsHealth) {
+  hf::GameObject& player = *game.find("PlayerRig/Player");
+  auto& label = *game.find("PlayerRig/Hud/Health")->get_component<hf::UILabel>();
+  EXPECT_EQ(label.text, "100");
+  hf::send_message(player, "SubtractHealth", 37.5f);
+  game.frames(2);
+  EXPECT_EQ(label.text, "63");
+  hf::send_message(player, "SubtractHealth", 100.0f);
+  game.frames(2);
+  EXPECT_EQ(label.text, "0");
+}
+
+TEST_F(Arena, ThePlatformIsReachedOnlyOverTheJumpLink) {
+  auto* nav = hf::NavigationSystem::find();
+  ASSERT_NE(nav, nullptr);
+  hf::NavPath up = nav->find_path({0, 0, -14}, {6, 1.2f, -20.5f});
+  ASSERT_EQ(up.status, hf::NavPathStatus::complete);
+  hf::Vec3 foot = game.find("Arena/JumpLink")->transform().position();
+  bool via_link = false;
+  for (hf::Vec3 c : up.corners) via_link |= glm::distance(c, foot) < 0.6f;
+  EXPECT_TRUE(via_link) << "the only way up is the link";
+}
+
+}  // namespace
