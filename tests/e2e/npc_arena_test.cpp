@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/gui/ui_label.h"
 #include "engine/nav/navigation_system.h"
+#include "npc/advanced_ai_companion.h"
 #include "npc/player_health.h"
 #include "support/harness.h"
 
@@ -61,6 +62,23 @@ TEST_F(Arena, ThePlatformIsReachedOnlyOverTheJumpLink) {
   bool via_link = false;
   for (hf::Vec3 c : up.corners) via_link |= glm::distance(c, foot) < 0.6f;
   EXPECT_TRUE(via_link) << "the only way up is the link";
+}
+
+}  // namespace
+
+namespace {
+
+// A phone commands the companion with the two buttons, as the keys do.
+TEST_F(Arena, TheFollowAndStayButtonsCommandTheCompanion) {
+  auto& buddy = *game.find("Companion")->get_component<game::AdvancedAiCompanion>();
+  walk.stand(-5, -12, 0);  // 3 m from it
+  walk.tap_widget("PlayerRig/Hud/Follow");
+  EXPECT_TRUE(buddy.following());
+  walk.stand(2, -18, 0);
+  game.run(7);
+  EXPECT_LT(glm::distance(game.find("Companion")->transform().position(), hf::Vec3(2, 0, -18)), 3.0f);
+  walk.tap_widget("PlayerRig/Hud/Stay");
+  EXPECT_FALSE(buddy.following());
 }
 
 }  // namespace
