@@ -31,14 +31,14 @@ class Arena : public ::testing::Test {
 TEST_F(Arena, AClickShootsWhereTheViewLooksAndLeavesOneMarkOnTheWall) {
   game.script("0 pointer_move 640 360");  // the pointer's first move turns the view: before standing
   game.frames(2);
-  walk.stand(0, -20, 180);  // facing the south wall, 4 m off
+  walk.stand(0, 1.5f, -90);  // in the room, facing its left wall, 4 m off
   ASSERT_EQ(decals(), 0);
   game.script("0 pointer_down 640 360\n0.05 pointer_up 640 360");
   game.run(1);
   ASSERT_EQ(decals(), 1);
   hf::Vec3 mark = game.find("Decals")->children()[0]->transform().position();
-  EXPECT_NEAR(mark.z, -24.1f, 0.1f);  // on the wall's face
-  EXPECT_NEAR(mark.x, 0, 0.3f);
+  EXPECT_NEAR(mark.x, -3.9f, 0.1f);  // on the wall's face
+  EXPECT_NEAR(mark.z, 1.5f, 0.3f);
 }
 
 TEST_F(Arena, TheHudShowsTheKitsHealth) {
