@@ -103,3 +103,53 @@ TEST_F(Defender, TurnsSmoothlyToAReportedStrikerAndAboutAtOnceForAShot) {
 }
 
 }  // namespace
+
+namespace {
+
+// An enemy in plain view is attacked at once; once it is dead the defender goes back to its
+// orders (here: staying, so it stands again).
+TEST(DefenderFight, AttacksAnEnemyInViewUntilItDiesThenStandsAgain) {
+  hf::testing::Harness game;
+  game.start_text(R"(
+objects:
+  - name: Floor
+    position: [0, -0.5, 0]
+    components: [{type: BoxCollider, size: [80, 1, 80]}]
+  - name: Player
+    tag: Player
+    position: [0, 0, -30]
+  - name: Guard
+    layer: Companion
+    components:
+      - {type: CapsuleCollider, radius: 0.3, height: 1.8, center: [0, 0.9, 0]}
+      - {type: Rigidbody, isKinematic: true}
+      - {type: NavArea, ignore: true}
+      - type: AdvancedAiDefender
+        layers: {enemyUniqueLayer: [NPC], viewObstructionLayer: [Default]}
+        meleeAttack: {meleeAttackDamage: [40], meleeAttacksInterval: 0.3}
+    children:
+      - name: Model
+  - name: Foe
+    layer: NPC
+    position: [0, 0, 5]
+    rotation: [0, 180, 0]
+    components:
+      - {type: CapsuleCollider, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}
+      - {type: Rigidbody, isKinematic: true, useGravity: false}
+      - {type: NavArea, ignore: true}
+      - {type: AdvancedAiEnemy, navigationRanges: {goIdleRadius: 5}, layers: {targetUniqueLayer: [PlayerBody], viewObstructionLayer: [Default]}}
+    children:
+      - name: Model
+)");
+  game.frames(2);
+  auto& guard = *game.find("Guard")->get_component<game::AdvancedAiDefender>();
+  EXPECT_TRUE(guard.attacking());
+  EXPECT_EQ(guard.attacked(), game.find("Foe"));
+  game.run(4);
+  EXPECT_FALSE(guard.attacking()) << "the enemy is dead";
+  hf::Vec3 resting = game.find("Guard")->transform().position();
+  game.run(1);
+  EXPECT_LT(glm::distance(game.find("Guard")->transform().position(), resting), 0.05f);
+}
+
+}  // namespace
