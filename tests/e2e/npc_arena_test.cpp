@@ -5,10 +5,13 @@
 #include "e2e/walk_up.h"
 #include "engine/core/game_object.h"
 #include "engine/core/messages.h"
+#include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/gui/ui_label.h"
 #include "engine/nav/navigation_system.h"
+#include "engine/physics/rigidbody.h"
 #include "npc/advanced_ai_companion.h"
+#include "npc/kit_character.h"
 #include "npc/player_health.h"
 #include "support/harness.h"
 
@@ -79,6 +82,40 @@ TEST_F(Arena, TheFollowAndStayButtonsCommandTheCompanion) {
   EXPECT_LT(glm::distance(game.find("Companion")->transform().position(), hf::Vec3(2, 0, -18)), 3.0f);
   walk.tap_widget("PlayerRig/Hud/Stay");
   EXPECT_FALSE(buddy.following());
+}
+
+}  // namespace
+
+namespace {
+
+// Everyone in the arena struck down at once: the frames go on, the ragdolls come to rest on the
+// floor, and the player still walks.
+TEST_F(Arena, OnceEveryKitCharacterIsDeadTheArenaPlaysOnAndTheRagdollsRest) {
+  game.run(1);
+  std::vector<hf::GameObject*> kit;
+  game.engine().scene().for_each_object([&](hf::GameObject& o) {
+    if (o.get_component<game::KitCharacter>()) kit.push_back(&o);
+  });
+  ASSERT_EQ(kit.size(), 6u);
+  for (hf::GameObject* o : kit) hf::send_message(*o, "GotHit", 1000.0f);
+  game.run(10);
+  int ragdoll_bodies = 0;
+  game.engine().scene().for_each_object([&](hf::GameObject& o) {
+    if (auto* k = o.get_component<game::KitCharacter>()) {
+      EXPECT_LE(k->health(), 0) << o.name() << " still stands";
+    }
+    if (o.parent() && o.parent()->name() == "Ragdoll")
+      if (auto* body = o.get_component<hf::Rigidbody>()) {
+        ++ragdoll_bodies;
+        EXPECT_LT(glm::length(body->velocity()), 0.2f) << o.name();
+        EXPECT_GT(o.transform().position().y, -0.05f) << o.name();
+      }
+  });
+  EXPECT_EQ(ragdoll_bodies, 20) << "the melee enemy and the aggressive NPC die into ragdolls, ten bodies each";
+  hf::Vec3 from = game.find("PlayerRig/Player")->transform().position();
+  game.script("0 key_down w\n1 key_up w");
+  game.run(1.2);
+  EXPECT_GT(game.find("PlayerRig/Player")->transform().position().z, from.z + 1);
 }
 
 }  // namespace
