@@ -11,7 +11,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "../support/maze.h"
+#include "../support/maze_run.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
@@ -20,59 +20,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// This thread's processor time: what a frame costs on one core, whatever else the machine runs.
-double thread_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-struct MazeRun {
-  explicit MazeRun(const std::string& extra) : maze(7) {
-    prefs = fs::temp_directory_path() / "hushfall-bench-monster-prefs.json";
-    fs::remove(prefs);
-    setenv("XDG_CACHE_HOME", (fs::temp_directory_path() / "hushfall-bench-nav").c_str(), 1);
-    hf::set_log_sink([](const hf::LogLine&) {});
-    hf::RunOptions options;
-    options.headless = true;
-    options.prefs = prefs;
-    run = std::make_unique<hf::Runtime>(options);
-    if (std::string problem = run->setup(); !problem.empty()) throw std::runtime_error(problem);
-    std::vector<hf::SceneError> errors;
-    auto scene = hf::build_scene_text("objects:\n" + maze.objects() + extra, "maze", errors);
-    if (!errors.empty()) throw std::runtime_error(errors.front().text());
-    run->engine().start_scene(std::move(scene));
-    run->step();
-  }
-  ~MazeRun() {
-    run.reset();
-    hf::reset_log_sink();
-    fs::remove(prefs);
-  }
-  static hf::Vec3 cell(int i, int j) { return {bench::Maze::centre(i), 0, bench::Maze::centre(j)}; }
-  bench::Maze maze;
-  fs::path prefs;
-  std::unique_ptr<hf::Runtime> run;
-};
-
-// The player's providers on a body that only the benchmark moves.
-std::string prey(hf::Vec3 at) {
-  return fmt::format(R"(
-  - name: Prey
-    tag: Player
-    layer: PlayerBody
-    position: [{}, 0, {}]
-    components:
-      - {{type: CapsuleCollider, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}}
-      - {{type: Rigidbody, isKinematic: true, useGravity: false}}
-      - {{type: VisualSensorDataProvider, visibilityPoints: [[0, 1.6, 0], [0, 1.0, 0], [0, 0.3, 0]]}}
-      - {{type: TouchSensorDataProvider}}
-      - {{type: PlayerDamageHandler, health: 1000000000}}
-)",
-                     at.x, at.z);
-}
+using bench::MazeRun;
+using bench::prey;
+using bench::thread_ms;
 
 // 50 eyes in the cells round the player, each with the player inside its volume; most lines
 // of sight cross walls, so every point is swept.
@@ -124,16 +74,8 @@ void MonstersPatrollingAndChasing(benchmark::State& state) {
   std::string extra = prey(MazeRun::cell(20, 20));
   for (int k = 0; k < monsters; ++k) {
     hf::Vec3 start = near_middle();
-    extra += fmt::format("  - name: Route{}\n    children:\n", k);
-    for (char w : std::string("ABC")) {
-      hf::Vec3 p = near_middle();
-      extra += fmt::format("      - {{name: {}, position: [{}, 0, {}], components: [{{type: Waypoint}}]}}\n", w, p.x, p.z);
-    }
-    extra += fmt::format(
-        "  - prefab: prefabs/monster.prefab\n    name: M{}\n    position: [{}, 0, {}]\n    overrides:\n"
-        "      \"#MonsterAI\": {{movementType: Circular, minPatroolDelay: 0.2, maxPatroolDelay: 0.5, "
-        "localWaypoints: [Route{}/A, Route{}/B, Route{}/C]}}\n",
-        k, start.x, start.z, k, k, k);
+    hf::Vec3 route[3] = {near_middle(), near_middle(), near_middle()};
+    extra += bench::patrolling_monster(k, start, route);
   }
   MazeRun maze(extra);
   hf::GameObject* prey_body = maze.run->engine().scene().find_path("Prey");

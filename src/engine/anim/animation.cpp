@@ -1,7 +1,12 @@
 #include "engine/anim/animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 
 namespace hf {
 
@@ -117,7 +122,38 @@ void Animation::on_start() {
 
 void Animation::animate(float dt) {
   player_.rate = speed;
+  if (animate_physics && dt > 0 && player_.playing()) advance_driving_bodies(dt);
+  else player_.advance(object(), dt);
+}
+
+void Animation::advance_driving_bodies(float dt) {
+  struct Before {
+    Rigidbody* body;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<Before> before;
+  player_.binding().for_each_bound([&](Transform& t) {
+    Rigidbody* b = t.object().get_component<Rigidbody>();
+    if (b && b->is_active_and_enabled() && !b->is_kinematic()) before.push_back({b, t.position(), t.rotation()});
+  });
   player_.advance(object(), dt);
+  // Each body is sent to the clip's pose at the speed that gets it there in this step, rather
+  // than put there, so it meets what lies in its way and keeps that speed when the clip ends.
+  for (const Before& was : before) {
+    Transform& t = was.body->transform();
+    Vec3 position = t.position();
+    Quat rotation = t.rotation();
+    t.set_position(was.position);
+    t.set_rotation(was.rotation);
+    was.body->set_velocity((position - was.position) / dt);
+    Quat turn = normalised(rotation * glm::inverse(was.rotation));
+    if (turn.w < 0) turn = -turn;
+    float angle = 2 * std::acos(std::min(1.0f, turn.w));
+    Vec3 axis(turn.x, turn.y, turn.z);
+    float sine = glm::length(axis);
+    was.body->set_angular_velocity(sine > 1e-6f ? axis / sine * (angle / dt) : Vec3(0));
+  }
 }
 
 HF_COMPONENT(Animation, "Animation")

@@ -9,6 +9,11 @@
 //       play_automatically: false
 //       animate_physics: false             # true: played in the physics step
 //
+// Played in the physics step, the clip also drives the dynamic rigid bodies it poses: each
+// step they are given the speed that takes them to its pose, so they push what they meet,
+// and once the clip ends they fall on from that motion (a ragdoll that plays a death clip
+// and then goes limp). Fading in, the clip blends from the pose the bodies have.
+//
 // Each clip plays as a state named after the clip (or the name it was added under), with its
 // own speed, wrap mode and time, read at every sample (state()). The AnimationSystem writes
 // the pose after sequences and before on_late_frame; play() poses the clip's start at once.
@@ -75,6 +80,7 @@ class Animation : public AnimatedComponent {
   // The state of a known clip, made the first time it is asked for; warns when unknown.
   AnimationState* state_for(std::string_view name, const char* action);
   std::shared_ptr<AnimationClip> field_clip(std::string_view name) const;
+  void advance_driving_bodies(float dt);
   void play_default_op() { play(); }
   void play_named_op(std::string name) { play(name); }
   void stop_named_op(std::string name) { stop(name); }

@@ -43,6 +43,7 @@ class ClipPlayer {
 
   // Writes the pose of the states as they are now (a state just played shows its start).
   void write_pose(GameObject& root) { binding_.write(root, states_); }
+  const PoseBinding& binding() const { return binding_; }
   // Plays `dt` seconds on: moves the play heads and fades, starts what the queue holds when
   // its time has come, writes the pose, then sends the events passed to `root`.
   void advance(GameObject& root, float dt);

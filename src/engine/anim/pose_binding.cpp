@@ -71,12 +71,18 @@ void PoseBinding::write(GameObject& root, const std::vector<std::unique_ptr<Anim
     for (size_t i = 0; i < tracks.size(); ++i)
       if (int n = s->track_nodes_[i]; n >= 0) add(nodes_[n], tracks[i], time, s->weight);
   }
+  // Weights short of 1 (a clip fading in from nothing) leave the rest to the value the object
+  // has now, so a clip eases in from whatever pose came before it instead of snapping to it.
+  auto blend = [](Vec3 sum, float weight, Vec3 now) {
+    return weight >= 1 ? sum / weight : sum + now * (1 - weight);
+  };
   for (const Node& n : nodes_) {
     if (n.position_weight <= 0 && n.rotation_weight <= 0 && n.scale_weight <= 0) continue;
     Transform& t = *n.transform;
-    t.set_local_pose(n.position_weight > 0 ? n.position / n.position_weight : t.local_position(),
-                     n.rotation_weight > 0 ? n.rotation : t.local_rotation(),
-                     n.scale_weight > 0 ? n.scale / n.scale_weight : t.local_scale());
+    t.set_local_pose(n.position_weight > 0 ? blend(n.position, n.position_weight, t.local_position()) : t.local_position(),
+                     n.rotation_weight > 0 ? slerp(t.local_rotation(), n.rotation, std::min(n.rotation_weight, 1.0f))
+                                           : t.local_rotation(),
+                     n.scale_weight > 0 ? blend(n.scale, n.scale_weight, t.local_scale()) : t.local_scale());
   }
 }
 

@@ -16,11 +16,16 @@ class Transform;
 class PoseBinding {
  public:
   // Blends every enabled state with a weight above 0 by its share of the total weight
-  // (rotations along the shorter arc) and writes the result. What no state animates keeps
-  // its value.
+  // (rotations along the shorter arc) and writes the result; a total below 1 keeps the rest
+  // of the value the object had. What no state animates keeps its value.
   void write(GameObject& root, const std::vector<std::unique_ptr<AnimationState>>& states);
   // Binds again at the next write (a state's clip was replaced).
   void invalidate() { stale_ = true; }
+  // Each transform the last write bound, whether or not a state moved it then.
+  template <class F>
+  void for_each_bound(F&& f) const {
+    for (const Node& n : nodes_) f(*n.transform);
+  }
 
  private:
   struct Node {

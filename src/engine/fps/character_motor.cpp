@@ -15,10 +15,13 @@ void CharacterMotor::describe(Describe<CharacterMotor>& d) {
   d.field("max_sideways_speed", &CharacterMotor::max_sideways_speed);
   d.field("can_control", &CharacterMotor::can_control);
   d.field("walking", &CharacterMotor::walking);
+  d.field("view", &CharacterMotor::view);
+  d.field("eye_height", &CharacterMotor::eye_height);
 }
 
 void CharacterMotor::on_frame() {
   if (can_control && input().button_down("Jump")) jump_asked_ = true;
+  if (view) view->set_position(transform().position() + Vec3{0, eye_height, 0});
 }
 
 float CharacterMotor::max_speed_towards(Vec2 direction) const {

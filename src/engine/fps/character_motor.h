@@ -3,9 +3,11 @@
 // axes walk it along its own axes and "Jump" jumps, each direction with its own top speed
 // (between them the limit follows an ellipse, so a diagonal is no faster than its parts).
 // Scripts slow it down by lowering the speeds and take control away with can_control;
-// gravity acts either way. The player uses the first-person controller instead.
+// gravity acts either way. The player uses the first-person controller instead. A `view` (a
+// camera carrier that need not be under the body) is kept at `eye_height` above the feet.
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
+#include "engine/core/transform.h"
 #include "engine/fps/character_motion.h"
 
 namespace hf {
@@ -17,6 +19,8 @@ class CharacterMotor final : public Component {
   float max_sideways_speed = 5;
   bool can_control = true;
   WalkSettings walking;
+  Ref<Transform> view;
+  float eye_height = 1.6f;
 
   bool is_jumping() const { return motion_.jumping(); }
   Vec3 velocity() const { return motion_.velocity(); }
