@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <time.h>
+
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -62,10 +63,17 @@ std::string sleepers_text(int objects) {
   return s;
 }
 
+// This thread's processor time, so a busy machine does not count against the work timed.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 double seconds_of(auto&& work) {
-  auto begin = std::chrono::steady_clock::now();
+  double begin = thread_seconds();
   work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return thread_seconds() - begin;
 }
 
 // The first frame of a scene whose every object starts a sequence (timed), or the scene's end

@@ -22,11 +22,6 @@ namespace {
 constexpr float kImpactVolume = 0.01f;
 constexpr const char* kDecalFolder = "Decals";
 
-hf::GameObject& decal_folder() {
-  if (auto* folder = hf::find_object(kDecalFolder)) return *folder;
-  return hf::engine().create_object(kDecalFolder);
-}
-
 hf::Vec3 closest_on_bounds(const hf::Collider& c, hf::Vec3 p) {
   hf::Aabb box = c.bounds();
   return glm::clamp(p, box.min, box.max);
@@ -101,6 +96,15 @@ void Projectile::lay_decal(hf::Vec3 at, hf::Vec3 normal) {
   look.material.set_main_texture(projectileDecal.asset);
   look.material.set_color(hf::Color(1, 1, 1, 1));
   decal.add_component<DecalsAutoDestruct>().destructionTime = decalsDestructionTime;
+}
+
+// Found or made once, then kept by handle: a search by name every frame of every shot adds up.
+hf::GameObject& Projectile::decal_folder() {
+  if (!decals_) {
+    decals_ = hf::find_object(kDecalFolder);
+    if (!decals_) decals_ = &hf::engine().create_object(kDecalFolder);
+  }
+  return *decals_;
 }
 
 // Particle effects stop emitting and go once their last particle has; anything else goes

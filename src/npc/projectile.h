@@ -42,6 +42,7 @@ struct Projectile : hf::Component {
  private:
   void lay_decal(hf::Vec3 at, hf::Vec3 normal);
   void let_effect_burn_out();
+  hf::GameObject& decal_folder();
 
   bool decalSwitch = false;
   bool destroySwitch = false;
@@ -50,6 +51,7 @@ struct Projectile : hf::Component {
   bool playSwitch = false;
   bool impact_timed_ = false;
   hf::AudioSource* sound_ = nullptr;
+  hf::Ref<hf::GameObject> decals_;
 };
 
 }  // namespace game

@@ -73,11 +73,14 @@ void ComponentIndex::forget(Component& c) {
 }
 
 ComponentList& ComponentIndex::list_of_class(Component& c) {
-  auto& slot = by_class_[std::type_index(typeid(c))];
+  const std::type_info* type = &typeid(c);
+  if (auto known = by_type_info_.find(type); known != by_type_info_.end()) return *known->second;
+  auto& slot = by_class_[std::type_index(*type)];
   if (!slot) {
     slot = std::make_unique<ComponentList>(kClassSlot);
     classes_.push_back(slot.get());
   }
+  by_type_info_.emplace(type, slot.get());
   return *slot;
 }
 

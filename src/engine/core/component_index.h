@@ -101,6 +101,9 @@ class ComponentIndex {
   Scene& scene_;
   std::unique_ptr<ComponentList> hooks_[kFrameHooks];
   std::unordered_map<std::type_index, std::unique_ptr<ComponentList>> by_class_;
+  // The same lists by the address of the class's type_info: a pointer hash where type_index
+  // hashes the class's name on every entry and exit.
+  std::unordered_map<const std::type_info*, ComponentList*> by_type_info_;
   std::vector<ComponentList*> classes_;  // in the order they first appeared
   std::unordered_map<std::type_index, TypeQuery> queries_;
   std::uint64_t class_changes_ = 0;  // any entry or exit of a class list

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -322,9 +321,10 @@ void Engine::tear_down_components(const std::vector<Ref<Component>>& components)
       disable_component(*c);
       if (c->listed_in_) c->listed_in_->left(*c);
     }
-  std::unordered_set<const Component*> owners;
+  std::vector<const Component*> owners;
+  owners.reserve(components.size());
   for (auto& r : components)
-    if (Component* c = r.get()) owners.insert(c);
+    if (Component* c = r.get()) owners.push_back(c);
   scheduler_.stop_all(owners);
   for (auto& r : components) {
     Component* c = r.get();

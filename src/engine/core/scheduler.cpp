@@ -62,28 +62,27 @@ void suspend_on_child(Sequence::Handle h, Sequence child) {
 
 Scheduler::~Scheduler() {
   for (auto& [id, r] : records_)
-    if (r->handle) r->handle.destroy();
+    if (r.handle) r.handle.destroy();
 }
 
 SequenceHandle Scheduler::start(Component& owner, std::string name, Sequence sequence,
                                 std::uint64_t parent) {
   Sequence::Handle h = sequence.release();
   if (!h) return {};
-  auto rec = std::make_unique<SequenceRecord>();
-  rec->id = next_id_++;
-  rec->owner = &owner;
-  rec->owner_life = owner.life();
-  rec->name = std::move(name);
-  rec->handle = h;
-  rec->parent = parent;
-  h.promise().record = rec.get();
-  SequenceRecord& r = *rec;
-  std::uint64_t id = r.id;
-  std::vector<SequenceRecord*>& mine = by_owner_[&owner];
-  r.owner_slot = mine.size();
-  mine.push_back(&r);
+  std::uint64_t id = next_id_++;
+  SequenceRecord& r = records_.try_emplace(id).first->second;
+  r.id = id;
+  r.owner = &owner;
+  r.owner_life = owner.life();
+  r.name = std::move(name);
+  r.handle = h;
+  r.parent = parent;
+  h.promise().record = &r;
+  SequenceRecord*& first = by_owner_[&owner];
+  r.owner_next = first;
+  if (first) first->owner_prev = &r;
+  first = &r;
   if (SequenceRecord* p = parent ? find(parent) : nullptr) p->children.push_back(id);
-  records_.emplace(id, std::move(rec));
   resume(r);  // up to the first wait, now; r may be gone afterwards
   return {id};
 }
@@ -114,7 +113,10 @@ void Scheduler::queue(SequenceRecord& r) {
   // if what it waits for is that pass's to check.
   bool later_in_pass = r.id > visiting_;
   switch (r.wake.kind) {
-    case Wake::Kind::time: timed_.push({r.wake.at, w}); break;
+    case Wake::Kind::time:
+      timed_.push_back({r.wake.at, w});
+      std::push_heap(timed_.begin(), timed_.end(), std::greater<>());
+      break;
     case Wake::Kind::next_frame: next_frame_.push_back(w); break;
     case Wake::Kind::end_of_frame:
       if (pass_ == Pass::end_of_frame && later_in_pass)
@@ -165,7 +167,7 @@ void Scheduler::suspend_current_on_child(Sequence::Handle parent_handle, Sequenc
 
 SequenceRecord* Scheduler::find(std::uint64_t id) const {
   auto it = records_.find(id);
-  return it == records_.end() ? nullptr : it->second.get();
+  return it == records_.end() ? nullptr : const_cast<SequenceRecord*>(&it->second);
 }
 
 SequenceRecord* Scheduler::waiting(const QueuedWait& w) const {
@@ -188,27 +190,24 @@ void Scheduler::stop(SequenceHandle handle) {
 }
 
 void Scheduler::stop_named(const Component& owner, std::string_view name) {
-  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
-    for (SequenceRecord* r : it->second)
-      if (r->name == name && r->parent == 0) stop_record(*r);
+  each_of_owner(owner, [&](SequenceRecord& r) {
+    if (r.name == name && r.parent == 0) stop_record(r);
+  });
   if (depth_ == 0) collect();
 }
 
 void Scheduler::stop_all(const Component& owner) {
-  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
-    for (SequenceRecord* r : it->second) stop_record(*r);
+  each_of_owner(owner, [&](SequenceRecord& r) { stop_record(r); });
   if (depth_ == 0) collect();
 }
 
-void Scheduler::stop_all(const std::unordered_set<const Component*>& owners) {
-  for (const Component* owner : owners)
-    if (auto it = by_owner_.find(owner); it != by_owner_.end())
-      for (SequenceRecord* r : it->second) stop_record(*r);
+void Scheduler::stop_all(const std::vector<const Component*>& owners) {
+  for (const Component* owner : owners) each_of_owner(*owner, [&](SequenceRecord& r) { stop_record(r); });
   if (depth_ == 0) collect();
 }
 
 void Scheduler::stop_everything() {
-  for (auto& [id, r] : records_) stop_record(*r);
+  for (auto& [id, r] : records_) stop_record(r);
   if (depth_ == 0) collect();
 }
 
@@ -219,8 +218,7 @@ bool Scheduler::is_running(SequenceHandle handle) const {
 
 int Scheduler::count_running(const Component& owner) const {
   int n = 0;
-  if (auto it = by_owner_.find(&owner); it != by_owner_.end())
-    for (const SequenceRecord* r : it->second) n += !r->stopped && !r->done;
+  each_of_owner(owner, [&](const SequenceRecord& r) { n += !r.stopped && !r.done; });
   return n;
 }
 
@@ -256,22 +254,22 @@ void Scheduler::collect() {
 // outnumber the live ones, so a long wait that was stopped holds nothing for long.
 void Scheduler::drop_stale_times() {
   if (timed_.size() <= 2 * records_.size() + 64) return;
-  std::vector<TimedWait> live;
-  for (; !timed_.empty(); timed_.pop())
-    if (waiting(timed_.top().wait)) live.push_back(timed_.top());
-  timed_ = decltype(timed_)(std::greater<>(), std::move(live));
+  std::erase_if(timed_, [this](const TimedWait& t) { return !waiting(t.wait); });
+  std::make_heap(timed_.begin(), timed_.end(), std::greater<>());
 }
 
 void Scheduler::forget(SequenceRecord& r) {
-  auto mine = by_owner_.find(r.owner);
-  std::vector<SequenceRecord*>& list = mine->second;
-  list[r.owner_slot] = list.back();
-  list[r.owner_slot]->owner_slot = r.owner_slot;
-  list.pop_back();
-  if (list.empty()) by_owner_.erase(mine);
+  if (r.owner_next) r.owner_next->owner_prev = r.owner_prev;
+  if (r.owner_prev)
+    r.owner_prev->owner_next = r.owner_next;
+  else if (r.owner_next)
+    by_owner_[r.owner] = r.owner_next;
+  else
+    by_owner_.erase(r.owner);
   if (SequenceRecord* p = r.parent ? find(r.parent) : nullptr)
     std::erase(p->children, r.id);
-  records_.erase(r.id);
+  std::uint64_t id = r.id;  // r lives in the node being erased
+  records_.erase(id);
 }
 
 bool Scheduler::due(const SequenceRecord& r, long frame, double now) const {
@@ -314,9 +312,10 @@ void Scheduler::resume_due(long frame, double now) {
   constexpr double slack = 1e-9;
   // Times begun in this frame are not due yet, whatever they ask for.
   std::vector<TimedWait> not_yet;
-  while (!timed_.empty() && now + slack >= timed_.top().at) {
-    TimedWait t = timed_.top();
-    timed_.pop();
+  while (!timed_.empty() && now + slack >= timed_.front().at) {
+    std::pop_heap(timed_.begin(), timed_.end(), std::greater<>());
+    TimedWait t = timed_.back();
+    timed_.pop_back();
     if (SequenceRecord* r = waiting(t.wait)) {
       if (frame > r->wake.frame)
         candidates_.push(t.wait.id);
@@ -324,7 +323,10 @@ void Scheduler::resume_due(long frame, double now) {
         not_yet.push_back(t);
     }
   }
-  for (const TimedWait& t : not_yet) timed_.push(t);
+  for (const TimedWait& t : not_yet) {
+    timed_.push_back(t);
+    std::push_heap(timed_.begin(), timed_.end(), std::greater<>());
+  }
   std::vector<QueuedWait> nexts;
   nexts.swap(next_frame_);
   for (const QueuedWait& w : nexts)
@@ -410,7 +412,7 @@ void Scheduler::drop_calls(const Component& owner) {
   calls_by_owner_.erase(mine);  // their queued times are skipped as stale
 }
 
-void Scheduler::drop_calls(const std::unordered_set<const Component*>& owners) {
+void Scheduler::drop_calls(const std::vector<const Component*>& owners) {
   if (calls_.empty()) return;
   for (const Component* owner : owners) drop_calls(*owner);
 }

@@ -28,7 +28,8 @@ struct SequenceRecord {
   Wake wake;
   std::uint64_t parent = 0;
   std::vector<std::uint64_t> children;  // those not yet swept
-  std::size_t owner_slot = 0;           // where it sits in its owner's list
+  SequenceRecord* owner_prev = nullptr;  // its owner's records, linked through themselves
+  SequenceRecord* owner_next = nullptr;
   std::uint64_t resumes = 0;            // a queued wait from before the last resume is stale
   bool running = false;
   bool stopped = false;
@@ -46,7 +47,7 @@ class Scheduler {
   void stop(SequenceHandle handle);
   void stop_named(const Component& owner, std::string_view name);
   void stop_all(const Component& owner);
-  void stop_all(const std::unordered_set<const Component*>& owners);
+  void stop_all(const std::vector<const Component*>& owners);
   void stop_everything();
   bool is_running(SequenceHandle handle) const;
   int count_running(const Component& owner) const;
@@ -60,7 +61,7 @@ class Scheduler {
   void call_later(Component& owner, std::string op, double at, long frame);
   void fire_due_calls(long frame, double now);
   void drop_calls(const Component& owner);
-  void drop_calls(const std::unordered_set<const Component*>& owners);
+  void drop_calls(const std::vector<const Component*>& owners);
   void drop_all_calls();
   std::size_t pending_calls() const { return calls_.size(); }
 
@@ -108,11 +109,22 @@ class Scheduler {
   void forget(SequenceRecord& r);
   void forget_call(std::uint64_t id);
   SequenceRecord* find(std::uint64_t id) const;
+  // Calls `f` on each record of `owner`; `f` must not start or forget records.
+  template <class F>
+  void each_of_owner(const Component& owner, F&& f) const {
+    if (auto it = by_owner_.find(&owner); it != by_owner_.end())
+      for (SequenceRecord* r = it->second; r; r = r->owner_next) f(*r);
+  }
   bool owner_alive(const SequenceRecord& r) const { return r.owner_life->target != nullptr; }
 
-  std::unordered_map<std::uint64_t, std::unique_ptr<SequenceRecord>> records_;
-  std::unordered_map<const Component*, std::vector<SequenceRecord*>> by_owner_;
-  std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>> timed_;
+  // Records live in the map's nodes (which never move), each owner's first one is listed by
+  // owner: one allocation a sequence and none more an owner, which a teardown of thousands
+  // of objects notices.
+  std::unordered_map<std::uint64_t, SequenceRecord> records_;
+  std::unordered_map<const Component*, SequenceRecord*> by_owner_;
+  // A min-heap on wake time, kept with the heap algorithms so stale entries can be filtered
+  // out in one pass.
+  std::vector<TimedWait> timed_;
   std::vector<QueuedWait> next_frame_;
   std::vector<QueuedWait> end_of_frame_;
   std::vector<QueuedWait> loads_;

@@ -21,7 +21,12 @@ struct UiTree {
   struct Member {
     UIWidget* widget;
     const Canvas* canvas;
-    std::vector<const UIRect*> rects;  // from the canvas down to the widget's own
+    std::vector<const UIRect*> rects;    // from the canvas down to the widget's own
+    std::vector<const UIGroup*> groups;  // at or above the widget, up to its canvas
+    bool hidden() const {
+      return std::any_of(groups.begin(), groups.end(),
+                         [](const UIGroup* g) { return g->is_active_and_enabled() && !g->shown(); });
+    }
   };
   std::uint64_t scene = 0;
   unsigned long structure = 0;
@@ -30,11 +35,12 @@ struct UiTree {
   std::vector<Member> members;
 };
 
-// The canvas a widget draws on (the nearest one at or above its object) and the UIRects
-// between it and the widget.
+// The canvas a widget draws on (the nearest one at or above its object), the UIRects between
+// it and the widget, and the groups on the way (the canvas's own included).
 UiTree::Member member_of(UIWidget& w) {
-  UiTree::Member m{&w, nullptr, {}};
+  UiTree::Member m{&w, nullptr, {}, {}};
   for (const GameObject* at = &w.object(); at; at = at->parent()) {
+    for (const UIGroup* g : at->get_components<UIGroup>()) m.groups.push_back(g);
     if (const Canvas* c = at->get_component<Canvas>()) {
       m.canvas = c;
       break;
@@ -81,7 +87,7 @@ std::vector<PlacedWidget> placed_widgets() {
   // Canvas by canvas in their order, each one's widgets in scene order.
   std::vector<std::pair<size_t, const UiTree::Member*>> ranked;
   for (const UiTree::Member& m : tree.members) {
-    if (!m.widget->is_active_and_enabled() || hidden_by_group(m.widget->object())) continue;
+    if (!m.widget->is_active_and_enabled() || m.hidden()) continue;
     auto it = std::find(canvases.begin(), canvases.end(), m.canvas);
     if (it != canvases.end()) ranked.emplace_back(static_cast<size_t>(it - canvases.begin()), &m);
   }

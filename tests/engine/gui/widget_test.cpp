@@ -1,6 +1,7 @@
 // The UI widgets: clicks, fill, sliders and the UI ray.
 #include "engine/gui/canvas.h"
 #include "engine/gui/ui_button.h"
+#include "engine/gui/ui_group.h"
 #include "engine/gui/ui_label.h"
 #include "engine/gui/ui_raycast.h"
 #include "engine/gui/ui_rect.h"
@@ -188,6 +189,30 @@ TEST_F(Widgets, TheUiRayFollowsEveryChangeSinceItLastLooked) {
 
   start("objects: [{name: Menu, components: [{type: Canvas}, {type: UISprite}]}]");
   EXPECT_EQ(names({50, 20}), (Journal{"Menu"}));
+}
+
+// A group hides what lies under it while it is on and not shown, its canvas's own included;
+// whether it is shown is read on every listing, not only when the hierarchy changes.
+TEST_F(Widgets, AGroupHidesTheWidgetsUnderItWhileItIsOnAndNotShown) {
+  auto names = [&](Vec2 p) {
+    Journal out;
+    for (const UIHit& h : ui_raycast(p)) out.push_back(h.object->name());
+    return out;
+  };
+  const Journal record_hits{"Caption", "Record", "Record"};
+  UIGroup& group = obj("Hud/Record").add_component<UIGroup>();
+  EXPECT_EQ(names({20, 20}), record_hits);
+  group.visible = false;
+  EXPECT_TRUE(names({20, 20}).empty());
+  EXPECT_EQ(names({600, 20}), (Journal{"Battery"}));  // beside the group, still there
+  group.set_enabled(false);
+  EXPECT_EQ(names({20, 20}), record_hits);
+  group.set_enabled(true);
+  group.visible = true;
+  UIGroup& whole = obj("Hud").add_component<UIGroup>();
+  whole.visible = false;
+  EXPECT_TRUE(names({20, 20}).empty());
+  EXPECT_TRUE(names({600, 20}).empty());
 }
 
 TEST_F(Widgets, CanvasesWithAHigherSortOrderLieOnTop) {
