@@ -106,6 +106,8 @@ TEST(SceneCheck, NamesEachSceneFaultOnceAtItsLine) {
       "prefabs/fan6.prefab:12: Fan6: more than 100000 objects: the scene stops here",
       scenes + "deep.scene:3: D20: objects nest more than 100 deep: the scene stops here",
       scenes + "alias_bomb.scene: its aliases repeat it past 2000000 values",
+      // Found by fuzzing: an alias inside the list it names, a loop, took gigabytes to refuse.
+      scenes + "alias_loop.scene: its aliases repeat it past 2000000 values",
       // Found by fuzzing: a path longer than the system takes made the asset store throw.
       scenes + "long_path.scene:5: Fade: FadeInOut.fadeOutTexture: cannot read asset 'textures/aaa",
   };

@@ -11,11 +11,13 @@ namespace hf {
 namespace {
 // The number of nodes a walk of `doc` meets, each alias counted as a full copy of what it
 // names, up to `limit` + 1. Iterative: the walk stops as soon as the limit is passed, so an
-// alias bomb costs no more than a file of that size.
+// alias bomb costs no more than a file of that size. Everything waiting will be counted too, so
+// the waiting list stops at the limit as well: an alias inside the list it names (a loop) once
+// grew it by gigabytes before the count ran out.
 size_t expanded_nodes(const YAML::Node& doc, size_t limit) {
   std::vector<YAML::Node> todo{doc};
   size_t count = 0;
-  while (!todo.empty() && count <= limit) {
+  while (!todo.empty() && count + todo.size() <= limit) {
     YAML::Node n = todo.back();
     todo.pop_back();
     ++count;
@@ -28,7 +30,7 @@ size_t expanded_nodes(const YAML::Node& doc, size_t limit) {
       }
     }
   }
-  return count;
+  return count + todo.size();
 }
 }  // namespace
 
