@@ -118,6 +118,37 @@ TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
   }
 }
 
+TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
+  steps(2);
+  place("Volume", {5, 0, 0});  // the crate has not moved since it was made
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume enter Crate", "Crate enter Volume"}));
+}
+
+// A ball that only the simulation moves falls through the volume: it is heard coming and
+// going, never touched, and the volume does not slow it.
+TEST_F(PhysicsTest, AFallingBallPassesThroughAVolumeUntouched) {
+  start(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: BoxCollider, isTrigger: true, size: [2, 1, 2]}
+      - {type: PhysicsListener}
+  - name: Ball
+    position: [0, 3, 0]
+    components:
+      - {type: SphereCollider, radius: 0.2}
+      - {type: Rigidbody, mass: 1}
+      - {type: PhysicsListener}
+)");
+  steps(60);
+  std::vector<std::string> heard = take();
+  std::erase_if(heard, [](const std::string& l) { return l.find(" stay ") != std::string::npos; });
+  EXPECT_EQ(heard, (Lines{"Volume enter Ball", "Ball enter Volume", "Volume exit Ball", "Ball exit Volume"}));
+  // Free fall for 1.2 s from 3 m, as if nothing were there.
+  EXPECT_NEAR(obj("Ball").transform().position().y, 3 - 0.5f * 9.81f * 1.2f * 1.2f, 0.2f);
+}
+
 TEST_F(Triggers, ACharacterControllerSetsVolumesOff) {
   hf::GameObject& walker = engine.create_object("Walker");
   walker.transform().set_position({-4, 0, 0});
