@@ -451,12 +451,30 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
     rb->activate(true);
   }
   if (!entry.in_bullet) return;
+  if (entry.kind == EntryKind::trigger) {
+    fit_volume_bounds(entry);
+    return;
+  }
   world_->updateSingleAabb(&o);
   if (wakes) {
     wake_bodies_in(min, max);
     o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
     wake_bodies_in(min, max);
   }
+}
+
+// A moved box is paired anew against everything it covers, walls included; a volume that
+// creeps along each frame (a monster's senses) keeps a box with room to spare, so it is paired
+// again only once it has left it. The extra candidates fail the exact test when it reports.
+void PhysicsWorld::fit_volume_bounds(Entry& entry) {
+  constexpr float kSlack = 0.5f;
+  btVector3 min, max;
+  entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
+  btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
+  auto within = [](const btVector3& a, const btVector3& b) { return a.x() <= b.x() && a.y() <= b.y() && a.z() <= b.z(); };
+  if (within(proxy.m_aabbMin, min) && within(max, proxy.m_aabbMax)) return;
+  btVector3 slack(kSlack, kSlack, kSlack);
+  broadphase_->setAabb(&proxy, min - slack, max + slack, dispatcher_.get());
 }
 
 void PhysicsWorld::refresh_pairs(Entry& entry) {

@@ -208,6 +208,7 @@ class PhysicsWorld {
   void add_to_bullet(Entry& entry);
   void remove_from_bullet(Entry& entry);
   void configure_body(Entry& entry);
+  void fit_volume_bounds(Entry& entry);
   void watch_transforms(Entry& entry);
   // Whether `point` lies in one of the pieces `c` has in `object`.
   bool holds(const btCollisionObject& object, const Collider& c, Vec3 point) const;

@@ -125,6 +125,25 @@ TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
   EXPECT_EQ(take(), (Lines{"Volume enter Crate", "Crate enter Volume"}));
 }
 
+// The crate's near face is 3.75 m along for the volume's centre: creeping a few centimetres
+// a step, the volume meets it and leaves it exactly there, both ways.
+TEST_F(Triggers, ACreepingVolumeMeetsAndLeavesACrateWhereTheyTouch) {
+  steps(1);
+  auto creep = [&](float from, float by, int steps_taken) {
+    std::vector<float> heard_at;
+    for (int i = 0; i < steps_taken; ++i) {
+      float x = from + by * static_cast<float>(i);
+      place("Volume", {x, 0, 0});
+      steps(1);
+      for (const std::string& line : take())
+        if (line == "Volume enter Crate" || line == "Volume exit Crate") heard_at.push_back(x);
+    }
+    return heard_at;
+  };
+  EXPECT_EQ(creep(3.01f, 0.04f, 30), std::vector<float>{3.01f + 0.04f * 19});  // 3.77, the first past
+  EXPECT_EQ(creep(4.21f, -0.04f, 30), std::vector<float>{4.21f - 0.04f * 12});  // 3.73
+}
+
 // A ball that only the simulation moves falls through the volume: it is heard coming and
 // going, never touched, and the volume does not slow it.
 TEST_F(PhysicsTest, AFallingBallPassesThroughAVolumeUntouched) {
