@@ -358,15 +358,14 @@ void PhysicsSystem::physics_step(double step) {
 void PhysicsSystem::report_triggers() {
   std::map<PairKey, Pair> now;
   // The broadphase already knows what each volume's bounds meet: no world query per volume.
-  auto candidates = world_->volume_candidates();
+  world_->gather_volume_candidates();
   for (Entry* e : world_->trigger_entries()) {
-    auto near = candidates.find(e);
-    if (e->members.empty() || near == candidates.end()) continue;
+    if (e->members.empty() || e->candidates.empty()) continue;
     Collider* trigger = e->members.front();
     auto counts = [&](const Collider& o) {
       return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
     };
-    for (Collider* other : world_->volume_contacts(*e, near->second, counts)) {
+    for (Collider* other : world_->volume_contacts(*e, counts)) {
       Collider* a = trigger->serial() < other->serial() ? trigger : other;
       Collider* b = a == trigger ? other : trigger;
       PairKey key = key_of(*a, *b);

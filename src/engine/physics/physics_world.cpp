@@ -617,25 +617,23 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
   return contacts_of(probe, accept, nullptr);
 }
 
-std::unordered_map<const Entry*, std::vector<Entry*>> PhysicsWorld::volume_candidates() const {
-  std::unordered_map<const Entry*, std::vector<Entry*>> out;
-  btOverlappingPairCache& cache = *const_cast<btDiscreteDynamicsWorld&>(*world_).getPairCache();
+void PhysicsWorld::gather_volume_candidates() {
+  for (Entry* volume : triggers_) volume->candidates.clear();
+  btOverlappingPairCache& cache = *world_->getPairCache();
   const btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
   for (int i = 0; i < cache.getNumOverlappingPairs(); ++i) {
     Entry* a = entry_of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
     Entry* b = entry_of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
     if (!a || !b) continue;
-    if (a->kind == EntryKind::trigger) out[a].push_back(b);
-    if (b->kind == EntryKind::trigger) out[b].push_back(a);
+    if (a->kind == EntryKind::trigger) a->candidates.push_back(b);
+    if (b->kind == EntryKind::trigger) b->candidates.push_back(a);
   }
-  return out;
 }
 
-std::vector<Collider*> PhysicsWorld::volume_contacts(Entry& volume, const std::vector<Entry*>& candidates,
-                                                     const ColliderFilter& accept) const {
+std::vector<Collider*> PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept) const {
   ContactGather cb(*this, *volume.object, accept, true);
   auto& world = const_cast<btDiscreteDynamicsWorld&>(*world_);
-  for (Entry* other : candidates)
+  for (Entry* other : volume.candidates)
     if (other->in_bullet && cb.needsCollision(other->object->getBroadphaseHandle()))
       world.contactPairTest(volume.object.get(), other->object.get(), cb);
   return cb.gathered(nullptr);

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,6 +73,7 @@ struct Entry final : TransformWatcher {
   };
   std::vector<Member> member_states;  // index for index with members
   int seen_layer = 0;
+  std::vector<Entry*> candidates;  // a trigger volume's, from the broadphase this step
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   int pieces() const { return static_cast<int>(child_collider.size()); }
@@ -189,14 +189,13 @@ class PhysicsWorld {
   // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
-  // The entries whose bounds meet each trigger volume's, as the broadphase pairs them (level
-  // geometry never among them: a volume's reports never name it), keyed by the volume.
-  std::unordered_map<const Entry*, std::vector<Entry*>> volume_candidates() const;
-  // The colliders among `candidates` whose pieces overlap the volume's, each once, in serial
-  // order. Entries with nothing on a layer the volume's first collider may meet are passed over
-  // before any contact is worked out.
-  std::vector<Collider*> volume_contacts(Entry& volume, const std::vector<Entry*>& candidates,
-                                         const ColliderFilter& accept) const;
+  // Gives each trigger volume the entries whose bounds meet its own, as the broadphase pairs
+  // them (level geometry never among them: a volume's reports never name it).
+  void gather_volume_candidates();
+  // The colliders among the volume's candidates whose pieces overlap its own, each once, in
+  // serial order. Entries with nothing on a layer the volume's first collider may meet are
+  // passed over before any contact is worked out.
+  std::vector<Collider*> volume_contacts(Entry& volume, const ColliderFilter& accept) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
