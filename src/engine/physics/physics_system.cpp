@@ -357,13 +357,15 @@ void PhysicsSystem::physics_step(double step) {
 // set triggers off; rigid bodies, character controllers and other triggers do.
 void PhysicsSystem::report_triggers() {
   std::map<PairKey, Pair> now;
+  // The broadphase already knows what each volume's bounds meet: no world query per volume.
+  world_->gather_volume_candidates();
   for (Entry* e : world_->trigger_entries()) {
-    if (e->members.empty()) continue;
+    if (e->members.empty() || e->candidates.empty()) continue;
     Collider* trigger = e->members.front();
     auto counts = [&](const Collider& o) {
       return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
     };
-    for (Collider* other : world_->overlapping(*e, counts, true)) {
+    for (Collider* other : world_->volume_contacts(*e, counts)) {
       Collider* a = trigger->serial() < other->serial() ? trigger : other;
       Collider* b = a == trigger ? other : trigger;
       PairKey key = key_of(*a, *b);
@@ -479,11 +481,13 @@ std::optional<RayHit> PhysicsSystem::raycast(Vec3 origin, Vec3 direction, float 
   sync_for_query();
   float reach = std::min(max_distance, kFarthest);
   Vec3 d = glm::normalize(direction);
-  std::vector<Collider*> skip = inside(origin);
-  detail::ColliderFilter base = query_filter(mask, triggers, skip);
+  // Colliders holding the origin are passed through; only those the ray meets are asked, so
+  // a ray costs no overlap test of the whole world at its start.
+  std::vector<Collider*> none;
+  detail::ColliderFilter base = query_filter(mask, triggers, none);
   auto hit = world_->ray(origin, origin + d * reach, [&](const Collider& c) {
     return base(c) && (!accept || (*accept)(c));
-  });
+  }, true);
   if (!hit) return std::nullopt;
   return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
 }

@@ -61,6 +61,75 @@ std::unique_ptr<btCollisionShape> make_shape(const ShapePiece& piece) {
 
 Pose pose_of(const GameObject& o) { return {o.transform().position(), o.transform().rotation()}; }
 
+bool is_volume(const btBroadphaseProxy* proxy) {
+  const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return e && e->kind == EntryKind::trigger;
+}
+
+// The simulation never works out a trigger volume's contacts: its pairs are only candidates,
+// tested when the volumes report.
+void contacts_unless_volume(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  if (is_volume(pair.m_pProxy0) || is_volume(pair.m_pProxy1)) return;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// Gathers what a probe touches, each collider once with its deepest push. With `moving_only`,
+// level geometry and entries with nothing on a layer the probe's first collider may meet are
+// passed over before any contact is worked out.
+struct ContactGather : btCollisionWorld::ContactResultCallback {
+  ContactGather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
+      : world(w), probe(p), accept(f), moving_only(m) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ContactResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
+    if (!moving_only) return true;
+    const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!e) return true;
+    if (e->kind == EntryKind::fixed) return false;
+    // Nothing of it on a layer the volume's may meet: no contact to work out.
+    const Entry* self = entry_of(&probe);
+    if (!self || self->members.empty()) return true;
+    int layer = self->members.front()->object().layer();
+    for (const Collider* m : e->members)
+      if (world.layers_collide(layer, m->object().layer())) return true;
+    return false;
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    bool probe_first = w0->getCollisionObject() == &probe;
+    const btCollisionObject* other = probe_first ? w1->getCollisionObject() : w0->getCollisionObject();
+    Entry* e = entry_of(other);
+    Collider* c = e ? e->collider_at(probe_first ? i1 : i0) : nullptr;
+    if (!c || cp.getDistance() > 0 || !accept(*c)) return 0;
+    float depth = -cp.getDistance();
+    btVector3 away = probe_first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    Vec3 push = hf_vec(away) * depth;
+    auto it = std::find_if(deepest.begin(), deepest.end(), [c](const auto& d) { return d.first == c; });
+    if (it == deepest.end())
+      deepest.emplace_back(c, push);
+    else if (depth > glm::length(it->second))
+      it->second = push;
+    return 0;
+  }
+  // The colliders in serial order, and the sum of their pushes into `push`.
+  std::vector<Collider*> gathered(Vec3* push) {
+    std::sort(deepest.begin(), deepest.end(),
+              [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
+    std::vector<Collider*> out;
+    Vec3 sum{0, 0, 0};
+    for (auto& [c, v] : deepest) {
+      out.push_back(c);
+      sum += v;
+    }
+    if (push) *push = sum;
+    return out;
+  }
+  const PhysicsWorld& world;
+  const btCollisionObject& probe;
+  const ColliderFilter& accept;
+  bool moving_only;
+  std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
+};
+
 std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collider& b) {
   return std::minmax(a.serial(), b.serial());
 }
@@ -80,8 +149,9 @@ Collider* Entry::collider_at(int child) const {
   return child_collider[child];
 }
 
-// Decides which broadphase pairs the simulation works on: only pairs with a dynamic body,
-// never triggers (they are tested on their own), and only what the layers and ignore list allow.
+// Decides which broadphase pairs are kept: a trigger volume with anything but level geometry
+// (the volume's candidates; layers are judged per collider when it reports), otherwise only
+// pairs with a dynamic body and only what the layers and ignore list allow.
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const PhysicsWorld& w) : world_(w) {}
@@ -89,7 +159,8 @@ class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
     const Entry* a = entry_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Entry* b = entry_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return false;
-    if (a->kind == EntryKind::trigger || b->kind == EntryKind::trigger) return false;
+    if (a->kind == EntryKind::trigger) return b->kind != EntryKind::fixed;
+    if (b->kind == EntryKind::trigger) return a->kind != EntryKind::fixed;
     if (!a->dynamic() && !b->dynamic()) return false;
     return world_.entries_may_touch(*a, *b);
   }
@@ -108,6 +179,7 @@ PhysicsWorld::PhysicsWorld()
       filter_(std::make_unique<PairFilter>(*this)) {
   world_->setGravity({0, -9.81f, 0});
   world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  dispatcher_->setNearCallback(&contacts_unless_volume);
   // Static pieces are re-boxed when they move, not every step.
   world_->setForceUpdateAllAabbs(false);
   layer_masks_.fill(0xffffffffu);
@@ -379,12 +451,30 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
     rb->activate(true);
   }
   if (!entry.in_bullet) return;
+  if (entry.kind == EntryKind::trigger) {
+    fit_volume_bounds(entry);
+    return;
+  }
   world_->updateSingleAabb(&o);
   if (wakes) {
     wake_bodies_in(min, max);
     o.getCollisionShape()->getAabb(o.getWorldTransform(), min, max);
     wake_bodies_in(min, max);
   }
+}
+
+// A moved box is paired anew against everything it covers, walls included; a volume that
+// creeps along each frame (a monster's senses) keeps a box with room to spare, so it is paired
+// again only once it has left it. The extra candidates fail the exact test when it reports.
+void PhysicsWorld::fit_volume_bounds(Entry& entry) {
+  constexpr float kSlack = 0.5f;
+  btVector3 min, max;
+  entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
+  btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
+  auto within = [](const btVector3& a, const btVector3& b) { return a.x() <= b.x() && a.y() <= b.y() && a.z() <= b.z(); };
+  if (within(proxy.m_aabbMin, min) && within(max, proxy.m_aabbMax)) return;
+  btVector3 slack(kSlack, kSlack, kSlack);
+  broadphase_->setAabb(&proxy, min - slack, max + slack, dispatcher_.get());
 }
 
 void PhysicsWorld::refresh_pairs(Entry& entry) {
@@ -454,22 +544,27 @@ bool PhysicsWorld::entries_may_touch(const Entry& a, const Entry& b) const {
 
 // ---------------------------------------------------------------- queries
 
-std::optional<RawHit> PhysicsWorld::ray(Vec3 from, Vec3 to, const ColliderFilter& accept) const {
+std::optional<RawHit> PhysicsWorld::ray(Vec3 from, Vec3 to, const ColliderFilter& accept, bool out_of_start) const {
   struct Closest : btCollisionWorld::ClosestRayResultCallback {
-    Closest(Vec3 a, Vec3 b, const ColliderFilter& f) : ClosestRayResultCallback(bt(a), bt(b)), accept(f) {}
+    Closest(const PhysicsWorld& w, Vec3 a, Vec3 b, const ColliderFilter& f, bool out)
+        : ClosestRayResultCallback(bt(a), bt(b)), world(w), start(a), accept(f), out_of_start(out) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
       Entry* e = entry_of(r.m_collisionObject);
       Collider* c = e ? e->collider_at(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
       if (!c || !accept(*c)) return m_closestHitFraction;
+      if (out_of_start && world.holds(*r.m_collisionObject, *c, start)) return m_closestHitFraction;
       hit = c;
       return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
     }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       return ClosestRayResultCallback::needsCollision(proxy) && offers(proxy, accept);
     }
+    const PhysicsWorld& world;
+    Vec3 start;
     const ColliderFilter& accept;
+    bool out_of_start;
     Collider* hit = nullptr;
-  } cb(from, to, accept);
+  } cb(*this, from, to, accept, out_of_start);
   if (from == to) return std::nullopt;
   world_->rayTest(bt(from), bt(to), cb);
   if (!cb.hit) return std::nullopt;
@@ -508,58 +603,10 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
 }
 
 std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
-                                                 Vec3* push, bool moving_only) const {
-  struct Gather : btCollisionWorld::ContactResultCallback {
-    Gather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
-        : world(w), probe(p), accept(f), moving_only(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!ContactResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
-      if (!moving_only) return true;
-      const Entry* e = entry_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-      if (!e) return true;
-      if (e->kind == EntryKind::fixed) return false;
-      // Nothing of it on a layer the volume's may meet: no contact to work out.
-      const Entry* self = entry_of(&probe);
-      if (!self || self->members.empty()) return true;
-      int layer = self->members.front()->object().layer();
-      for (const Collider* m : e->members)
-        if (world.layers_collide(layer, m->object().layer())) return true;
-      return false;
-    }
-    const PhysicsWorld& world;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-      bool probe_first = w0->getCollisionObject() == &probe;
-      const btCollisionObject* other = probe_first ? w1->getCollisionObject() : w0->getCollisionObject();
-      Entry* e = entry_of(other);
-      Collider* c = e ? e->collider_at(probe_first ? i1 : i0) : nullptr;
-      if (!c || cp.getDistance() > 0 || !accept(*c)) return 0;
-      float depth = -cp.getDistance();
-      btVector3 away = probe_first ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
-      Vec3 push = hf_vec(away) * depth;
-      auto it = std::find_if(deepest.begin(), deepest.end(), [c](const auto& d) { return d.first == c; });
-      if (it == deepest.end())
-        deepest.emplace_back(c, push);
-      else if (depth > glm::length(it->second))
-        it->second = push;
-      return 0;
-    }
-    const btCollisionObject& probe;
-    const ColliderFilter& accept;
-    bool moving_only;
-    std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
-  } cb(*this, probe, accept, moving_only);
+                                                 Vec3* push) const {
+  ContactGather cb(*this, probe, accept, false);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactTest(&probe, cb);
-  std::sort(cb.deepest.begin(), cb.deepest.end(),
-            [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
-  std::vector<Collider*> out;
-  Vec3 sum{0, 0, 0};
-  for (auto& [c, v] : cb.deepest) {
-    out.push_back(c);
-    sum += v;
-  }
-  if (push) *push = sum;
-  return out;
+  return cb.gathered(push);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const Pose& pose,
@@ -570,9 +617,37 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
   return contacts_of(probe, accept, nullptr);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapping(Entry& entry, const ColliderFilter& accept,
-                                                 bool moving_only) const {
-  return contacts_of(*entry.object, accept, nullptr, moving_only);
+void PhysicsWorld::gather_volume_candidates() {
+  for (Entry* volume : triggers_) volume->candidates.clear();
+  btOverlappingPairCache& cache = *world_->getPairCache();
+  const btBroadphasePair* pairs = cache.getOverlappingPairArrayPtr();
+  for (int i = 0; i < cache.getNumOverlappingPairs(); ++i) {
+    Entry* a = entry_of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    Entry* b = entry_of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    if (!a || !b) continue;
+    if (a->kind == EntryKind::trigger) a->candidates.push_back(b);
+    if (b->kind == EntryKind::trigger) b->candidates.push_back(a);
+  }
+}
+
+std::vector<Collider*> PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept) const {
+  ContactGather cb(*this, *volume.object, accept, true);
+  auto& world = const_cast<btDiscreteDynamicsWorld&>(*world_);
+  for (Entry* other : volume.candidates)
+    if (other->in_bullet && cb.needsCollision(other->object->getBroadphaseHandle()))
+      world.contactPairTest(volume.object.get(), other->object.get(), cb);
+  return cb.gathered(nullptr);
+}
+
+bool PhysicsWorld::holds(const btCollisionObject& object, const Collider& c, Vec3 point) const {
+  btSphereShape speck(1e-4f);
+  btCollisionObject probe;
+  probe.setCollisionShape(&speck);
+  probe.setWorldTransform(bt(Pose{point}));
+  ColliderFilter only = [&](const Collider& x) { return &x == &c; };
+  ContactGather cb(*this, probe, only, false);
+  const_cast<btDiscreteDynamicsWorld&>(*world_).contactPairTest(&probe, const_cast<btCollisionObject*>(&object), cb);
+  return !cb.deepest.empty();
 }
 
 Surroundings PhysicsWorld::surroundings(Vec3 min, Vec3 max, const Entry* except) const {

@@ -73,6 +73,7 @@ struct Entry final : TransformWatcher {
   };
   std::vector<Member> member_states;  // index for index with members
   int seen_layer = 0;
+  std::vector<Entry*> candidates;  // a trigger volume's, from the broadphase this step
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   int pieces() const { return static_cast<int>(child_collider.size()); }
@@ -181,17 +182,20 @@ class PhysicsWorld {
   bool entries_may_touch(const Entry& a, const Entry& b) const;
 
   // ---- raw queries (no pose syncing: the system does that first) ----
-  std::optional<RawHit> ray(Vec3 from, Vec3 to, const ColliderFilter& accept) const;
+  // With `out_of_start`, a collider that holds `from` is passed through, as a ray leaving it.
+  std::optional<RawHit> ray(Vec3 from, Vec3 to, const ColliderFilter& accept, bool out_of_start = false) const;
   std::optional<RawHit> sweep(const btConvexShape& shape, const Pose& from, Vec3 to,
                               const ColliderFilter& accept) const;
   // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
-  // The same for an entry of the world (its own colliders excluded); with `moving_only`, level
-  // geometry, and entries with nothing on a layer the entry's first collider may meet, are
-  // passed over before any contact is worked out (a volume's reports never name them, and a
-  // large volume in a level of many walls would otherwise test each of them).
-  std::vector<Collider*> overlapping(Entry& entry, const ColliderFilter& accept, bool moving_only = false) const;
+  // Gives each trigger volume the entries whose bounds meet its own, as the broadphase pairs
+  // them (level geometry never among them: a volume's reports never name it).
+  void gather_volume_candidates();
+  // The colliders among the volume's candidates whose pieces overlap its own, each once, in
+  // serial order. Entries with nothing on a layer the volume's first collider may meet are
+  // passed over before any contact is worked out.
+  std::vector<Collider*> volume_contacts(Entry& volume, const ColliderFilter& accept) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
@@ -203,9 +207,11 @@ class PhysicsWorld {
   void add_to_bullet(Entry& entry);
   void remove_from_bullet(Entry& entry);
   void configure_body(Entry& entry);
+  void fit_volume_bounds(Entry& entry);
   void watch_transforms(Entry& entry);
-  std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
-                                     Vec3* push, bool moving_only = false) const;
+  // Whether `point` lies in one of the pieces `c` has in `object`.
+  bool holds(const btCollisionObject& object, const Collider& c, Vec3 point) const;
+  std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept, Vec3* push) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

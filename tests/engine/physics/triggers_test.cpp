@@ -118,6 +118,56 @@ TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
   }
 }
 
+TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
+  steps(2);
+  place("Volume", {5, 0, 0});  // the crate has not moved since it was made
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume enter Crate", "Crate enter Volume"}));
+}
+
+// The crate's near face is 3.75 m along for the volume's centre: creeping a few centimetres
+// a step, the volume meets it and leaves it exactly there, both ways.
+TEST_F(Triggers, ACreepingVolumeMeetsAndLeavesACrateWhereTheyTouch) {
+  steps(1);
+  auto creep = [&](float from, float by, int steps_taken) {
+    std::vector<float> heard_at;
+    for (int i = 0; i < steps_taken; ++i) {
+      float x = from + by * static_cast<float>(i);
+      place("Volume", {x, 0, 0});
+      steps(1);
+      for (const std::string& line : take())
+        if (line == "Volume enter Crate" || line == "Volume exit Crate") heard_at.push_back(x);
+    }
+    return heard_at;
+  };
+  EXPECT_EQ(creep(3.01f, 0.04f, 30), std::vector<float>{3.01f + 0.04f * 19});  // 3.77, the first past
+  EXPECT_EQ(creep(4.21f, -0.04f, 30), std::vector<float>{4.21f - 0.04f * 12});  // 3.73
+}
+
+// A ball that only the simulation moves falls through the volume: it is heard coming and
+// going, never touched, and the volume does not slow it.
+TEST_F(PhysicsTest, AFallingBallPassesThroughAVolumeUntouched) {
+  start(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: BoxCollider, isTrigger: true, size: [2, 1, 2]}
+      - {type: PhysicsListener}
+  - name: Ball
+    position: [0, 3, 0]
+    components:
+      - {type: SphereCollider, radius: 0.2}
+      - {type: Rigidbody, mass: 1}
+      - {type: PhysicsListener}
+)");
+  steps(60);
+  std::vector<std::string> heard = take();
+  std::erase_if(heard, [](const std::string& l) { return l.find(" stay ") != std::string::npos; });
+  EXPECT_EQ(heard, (Lines{"Volume enter Ball", "Ball enter Volume", "Volume exit Ball", "Ball exit Volume"}));
+  // Free fall for 1.2 s from 3 m, as if nothing were there.
+  EXPECT_NEAR(obj("Ball").transform().position().y, 3 - 0.5f * 9.81f * 1.2f * 1.2f, 0.2f);
+}
+
 TEST_F(Triggers, ACharacterControllerSetsVolumesOff) {
   hf::GameObject& walker = engine.create_object("Walker");
   walker.transform().set_position({-4, 0, 0});
