@@ -96,9 +96,10 @@ class HostileBrain : public HostileCharacter {
   static void describe_fields(D& d);
 
  protected:
-  // The opponent of an attack: the target, or the companion being fought.
+  // The opponent of an attack: the target, or the companion being fought. A handle, since an
+  // attack sequence outlives frames in which the opponent may be destroyed.
   struct Opponent {
-    hf::Transform* at = nullptr;
+    hf::Ref<hf::Transform> at;
     bool companion = false;
   };
 

@@ -137,7 +137,8 @@ void HostileBrain<Kind>::on_frame() {
   const auto& n = navigation;
   const float dt = static_cast<float>(hf::delta_time());
 
-  if (g.canRetreat && g.botHealth <= g.retreatHealth && !isDead && !isHit && !isretreat) {
+  // A blow past zero kills this frame: no retreat (nor its wounded stand) starts on the corpse.
+  if (g.canRetreat && g.botHealth > 0 && g.botHealth <= g.retreatHealth && !isDead && !isHit && !isretreat) {
     if (shCollider) shCollider->set_enabled(false);
     isretreat = true;
     GoRetreat();
@@ -147,8 +148,9 @@ void HostileBrain<Kind>::on_frame() {
               {animations.jumpAnim, Kind::jump_blend(animationParameters), n.jumpSpeed, sounds.jumpSfx,
                soundsVolume.jumpVolume});
   if constexpr (!Kind::aggressive) {
-    if (companionGo) {
-      auto* kit = companionGo->template get_component<KitCharacter>();
+    // The handle reads empty once the companion's object is gone (ragdoll or fade).
+    if (goCompanion) {
+      auto* kit = companionGo ? companionGo->template get_component<KitCharacter>() : nullptr;
       if (!kit || !kit->fought_by_enemies()) drop_companion();
     }
   }
@@ -181,7 +183,7 @@ void HostileBrain<Kind>::on_frame() {
   if (g.botHealth > 0 && !wanderingSwitch) arrival_check();
   if (g.botHealth < 0) GoDeath();
   clean_up_effects();
-  if (canMesure && remaining() <= n.arrivalDistance) {
+  if (canMesure && !isDead && remaining() <= n.arrivalDistance) {
     canMesure = false;
     GoWounded();
   }
@@ -249,7 +251,7 @@ void HostileBrain<Kind>::fight_companion() {
   stop_sequences(kit_sequence::pause);
   if (!isHit && !concluding_melee()) chase_towards(companionGo->transform().position());
   if (!on_link() && nav) nav->speed = navigation.chasingSpeed;
-  attack({&companionGo->transform(), true});
+  attack({hf::Ref<hf::Transform>(&companionGo->transform()), true});
 }
 
 template <class Kind>
@@ -603,8 +605,10 @@ void HostileBrain<Kind>::fire(Opponent o) {
     projectile->ImpactFxDestructionTime = r.projImpactFxDestTime;
   }
   if (sounds.projectileImpactSfx) projectile->projectileImpactSfx = sounds.projectileImpactSfx;
-  float yo = o.at->position().y, yp = shot->transform().position().y;
-  if (yo > 1.3f * yp || yp > 2 * yo) shot->transform().look_at(o.at->position());
+  if (o.at) {
+    float yo = o.at->position().y, yp = shot->transform().position().y;
+    if (yo > 1.3f * yp || yp > 2 * yo) shot->transform().look_at(o.at->position());
+  }
   rigid->set_velocity(shot->transform().forward() * r.projectileVelocity);
 }
 

@@ -89,7 +89,7 @@ TEST_F(Arena, TheFollowAndStayButtonsCommandTheCompanion) {
 namespace {
 
 // Everyone in the arena struck down at once: the frames go on, the ragdolls come to rest on the
-// floor, and the player still walks.
+// floor, the fading bodies are gone, and the player still walks.
 TEST_F(Arena, OnceEveryKitCharacterIsDeadTheArenaPlaysOnAndTheRagdollsRest) {
   game.run(1);
   std::vector<hf::GameObject*> kit;
@@ -111,7 +111,8 @@ TEST_F(Arena, OnceEveryKitCharacterIsDeadTheArenaPlaysOnAndTheRagdollsRest) {
         EXPECT_GT(o.transform().position().y, -0.05f) << o.name();
       }
   });
-  EXPECT_EQ(ragdoll_bodies, 20) << "the melee enemy and the aggressive NPC die into ragdolls, ten bodies each";
+  EXPECT_EQ(ragdoll_bodies, 30) << "the melee enemy, the aggressive NPC and the companion die into ragdolls";
+  for (const char* faded : {"Gunner", "Defender", "Bystander"}) EXPECT_EQ(game.find(faded), nullptr) << faded;
   hf::Vec3 from = game.find("PlayerRig/Player")->transform().position();
   game.script("0 key_down w\n1 key_up w");
   game.run(1.2);

@@ -226,15 +226,22 @@ TEST_F(Enemy, AHitToExactlyZeroKillsAtOnceAndOneBelowZeroTheNextFrame) {
   }
 }
 
+// The second case is struck far past its retreat health at once: no retreat and no wounded
+// stand (with its looping idle sound) may start on the corpse and keep it waiting.
 TEST_F(Enemy, ADyingEnemyWithLoopingAndDeathSoundsFadesAwayAndTheFramesGoOn) {
-  start({0, 0, 3}, enemy("Enemy", {0, 0, 0}, R"(        generalParameters: {disappearOnDeath: true, disappearDelay: 0.5}
-        navigationRanges: {viewSphereRadius: 12, viewSphereCenter: [0, 0, 0]}
-        sounds: {chasingSfx: sounds/static_hiss.wav, dieSfx: sounds/door_slam.wav})"));
-  h.run(1);
-  ai().GotHit(100);
-  h.run(1.5);
-  EXPECT_EQ(h.find("Enemy"), nullptr);
-  h.run(1);  // nothing left to run, and the frames still go
+  for (const char* general : {"{disappearOnDeath: true, disappearDelay: 0.5}",
+                              "{disappearOnDeath: true, disappearDelay: 0.5, canRetreat: true, retreatHealth: 30}"}) {
+    SCOPED_TRACE(general);
+    start({0, 0, 3}, enemy("Enemy", {0, 0, 0}, fmt::format(R"(        generalParameters: {}
+        navigationRanges: {{viewSphereRadius: 12, viewSphereCenter: [0, 0, 0], retreatDistance: 6}}
+        sounds: {{chasingSfx: sounds/static_hiss.wav, idleSfx: sounds/monster_breath.wav, dieSfx: sounds/door_slam.wav}})",
+                                                         general)));
+    h.run(1);
+    ai().GotHit(1000);
+    h.run(1.5);
+    EXPECT_EQ(h.find("Enemy"), nullptr);
+    h.run(1);  // nothing left to run, and the frames still go
+  }
 }
 
 // Ragdolls take the body's place at its pose and size; with a death clip they play it first,
@@ -326,6 +333,29 @@ TEST_F(Enemy, ACompanionInViewIsFoughtToZeroBeforeTheTarget) {
   EXPECT_GT(glm::length(pal.struck_from), 0.5f);  // told where the blows came from
   EXPECT_FALSE(ai().fighting_companion());
   h.run(4);
+  EXPECT_LT(player_health(), 1000);
+}
+
+// A companion whose object is gone mid-fight (a ragdoll took its place, or it faded away) is
+// dropped at once; the enemy turns back to its target instead of reaching for the old one.
+TEST_F(Enemy, ACompanionDestroyedMidFightIsDroppedAndTheTargetFoughtAgain) {
+  start({0, 0, 6}, enemy("Enemy", {0, 0, 0}, R"(        navigationRanges: {viewSphereRadius: 10, viewSphereCenter: [0, 0, 0]}
+        meleeAttack: {meleeAttackDamage: [10], meleeAttacksInterval: 0.3})") + R"(
+  - name: Friend
+    layer: NPC
+    position: [3, 0, 1]
+    components:
+      - {type: CapsuleCollider, height: 1.8, radius: 0.3, center: [0, 0.9, 0]}
+      - {type: Rigidbody, isKinematic: true, useGravity: false}
+      - {type: NavArea, ignore: true}
+      - {type: TestFriend, botHealth: 1000}
+)");
+  h.run(1);
+  ASSERT_TRUE(ai().fighting_companion());
+  hf::destroy(*h.find("Friend"));
+  h.run(0.2);
+  EXPECT_FALSE(ai().fighting_companion());
+  h.run(5);
   EXPECT_LT(player_health(), 1000);
 }
 
