@@ -9,7 +9,7 @@ namespace hf {
 bool read_yaml_asset(const std::filesystem::path& file, std::string& error,
                      const std::function<void(const YAML::Node& doc, const YamlErrorSink&)>& read) {
   YAML::Node doc;
-  if (!parse_yaml_file(file, doc, error)) return false;
+  if (!parse_kept_yaml_file(file, doc, error)) return false;
   auto report = [&](int line, const std::string& message) {
     if (!error.empty()) error += "\n";
     error += line > 0 ? fmt::format("{}:{}: {}", file.string(), line, message)

@@ -124,7 +124,7 @@ static const bool prefab_loader = Assets::register_loader<Prefab>(
     [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Prefab> {
       auto p = std::make_shared<Prefab>();
       p->path = file.string();
-      if (!parse_yaml_file(file, p->root, error)) return nullptr;
+      if (!parse_kept_yaml_file(file, p->root, error)) return nullptr;
       if (!p->root.IsMap()) {
         error = fmt::format("{}: a prefab is one object (a map)", file.string());
         return nullptr;

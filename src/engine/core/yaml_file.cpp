@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace hf {
@@ -76,6 +78,35 @@ bool parse_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::st
     return false;
   }
   error.clear();
+  return true;
+}
+
+bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error) {
+  struct Kept {
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+    YAML::Node doc;
+  };
+  static std::mutex mutex;
+  static std::unordered_map<std::string, Kept> kept;
+  std::error_code time_ec, size_ec;
+  auto time = std::filesystem::last_write_time(file, time_ec);
+  auto size = std::filesystem::file_size(file, size_ec);
+  bool stamped = !time_ec && !size_ec;
+  std::string key = file.lexically_normal().string();
+  if (stamped) {
+    std::lock_guard lock(mutex);
+    if (auto it = kept.find(key); it != kept.end() && it->second.time == time && it->second.size == size) {
+      doc = it->second.doc;
+      error.clear();
+      return true;
+    }
+  }
+  if (!parse_yaml_file(file, doc, error)) return false;
+  if (stamped) {
+    std::lock_guard lock(mutex);
+    kept[key] = Kept{time, size, doc};
+  }
   return true;
 }
 

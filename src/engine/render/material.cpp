@@ -213,7 +213,7 @@ void FieldCodec<Material>::read(const YAML::Node& n, Material& v, LoadContext& c
 static const bool material_loader = Assets::register_loader<Material>(
     [](const std::filesystem::path& file, std::string& error) -> std::shared_ptr<Material> {
       YAML::Node doc;
-      if (!parse_yaml_file(file, doc, error)) return nullptr;
+      if (!parse_kept_yaml_file(file, doc, error)) return nullptr;
       auto m = std::make_shared<Material>();
       MaterialSource src{
           [&](const YAML::Node& at, const std::string& msg) {
