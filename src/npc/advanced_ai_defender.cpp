@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "npc/kit/kit_remains.h"
+#include "npc/kit/kit_shot.h"
 #include "npc/projectile.h"
 
 namespace game {
@@ -290,35 +291,13 @@ hf::Sequence AdvancedAiDefender::RangedDelay() {
 
 // The defender's shot keeps the projectile's own target and message: it hurts kit characters.
 void AdvancedAiDefender::fire() {
-  const auto& r = rangedAttack;
-  if (!r.projectilePrefab || !enemy) return;
+  if (!enemy) return;
   hf::Transform& origin = body.projectile_origin() ? *body.projectile_origin() : transform();
-  hf::GameObject* shot = hf::engine().instantiate(*r.projectilePrefab.get(), origin.position(), origin.rotation());
-  if (!shot) return;
-  auto* projectile = shot->get_component<Projectile>();
-  if (!projectile) projectile = &shot->add_component<Projectile>();
-  auto* rigid = shot->get_component<hf::Rigidbody>();
-  if (!rigid) rigid = &shot->add_component<hf::Rigidbody>();
+  KitShot k = fire_kit_shot(rangedAttack, origin, sounds.projectileImpactSfx, fx, &enemy->transform());
+  if (!k.shot) return;
   auto* own = object().get_component<hf::Collider>();
-  auto* its = shot->get_component<hf::Collider>();
+  auto* its = k.shot->get_component<hf::Collider>();
   if (own && its) hf::ignore_collision(*own, *its);
-  rigid->set_use_gravity(false);
-  projectile->damage = r.rangedProjectileDamage;
-  projectile->destructionTime = r.projectileDestructionTime;
-  if (r.projectileFxPrefab && !fx)
-    fx = hf::Ref<hf::GameObject>(hf::engine().instantiate(*r.projectileFxPrefab.get(), origin.position(), origin.rotation()));
-  if (r.projectileDecal) {
-    projectile->projectileDecal = r.projectileDecal;
-    projectile->decalsDestructionTime = r.decalsDestructionTime;
-  }
-  if (r.projectileImpactFx) {
-    projectile->projectileImpactFx = r.projectileImpactFx;
-    projectile->ImpactFxDestructionTime = r.projImpactFxDestTime;
-  }
-  if (sounds.projectileImpactSfx) projectile->projectileImpactSfx = sounds.projectileImpactSfx;
-  float yo = enemy->transform().position().y, yp = shot->transform().position().y;
-  if (yo > 1.3f * yp || yp > 2 * yo) shot->transform().look_at(enemy->transform().position());
-  rigid->set_velocity(shot->transform().forward() * r.projectileVelocity);
 }
 
 hf::Sequence AdvancedAiDefender::Reload() {

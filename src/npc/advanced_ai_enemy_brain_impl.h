@@ -20,6 +20,7 @@
 #include "engine/physics/sphere_collider.h"
 #include "npc/advanced_ai_enemy_brain.h"
 #include "npc/kit/kit_remains.h"
+#include "npc/kit/kit_shot.h"
 #include "npc/projectile.h"
 
 namespace game {
@@ -576,40 +577,15 @@ hf::Sequence HostileBrain<Kind>::RangedDelay(Opponent o) {
 
 template <class Kind>
 void HostileBrain<Kind>::fire(Opponent o) {
-  const auto& r = rangedAttack;
-  if (!r.projectilePrefab) return;
   hf::Transform& origin = body.projectile_origin() ? *body.projectile_origin() : transform();
-  hf::GameObject* shot = hf::engine().instantiate(*r.projectilePrefab.get(), origin.position(), origin.rotation());
-  if (!shot) return;
-  pro = hf::Ref<hf::GameObject>(shot);
-  auto* projectile = shot->get_component<Projectile>();
-  if (!projectile) projectile = &shot->add_component<Projectile>();
-  auto* rigid = shot->get_component<hf::Rigidbody>();
-  if (!rigid) rigid = &shot->add_component<hf::Rigidbody>();
-  if (auto* theirs = shot->get_component<hf::Collider>())
+  KitShot k = fire_kit_shot(rangedAttack, origin, sounds.projectileImpactSfx, fx, o.at.get());
+  if (!k.shot) return;
+  pro = hf::Ref<hf::GameObject>(k.shot);
+  if (auto* theirs = k.shot->get_component<hf::Collider>())
     for (auto* mine : object().template get_components<hf::Collider>())
       if (mine != shCollider) hf::ignore_collision(*mine, *theirs);
-  rigid->set_use_gravity(false);
-  projectile->playerTarget = hf::Ref<hf::GameObject>(&generalParameters.target->object());
-  projectile->damage = r.rangedProjectileDamage;
-  projectile->destructionTime = r.projectileDestructionTime;
-  projectile->damageMethodName = r.damageMethodName;
-  if (r.projectileFxPrefab && !fx)
-    fx = hf::Ref<hf::GameObject>(hf::engine().instantiate(*r.projectileFxPrefab.get(), origin.position(), origin.rotation()));
-  if (r.projectileDecal) {
-    projectile->projectileDecal = r.projectileDecal;
-    projectile->decalsDestructionTime = r.decalsDestructionTime;
-  }
-  if (r.projectileImpactFx) {
-    projectile->projectileImpactFx = r.projectileImpactFx;
-    projectile->ImpactFxDestructionTime = r.projImpactFxDestTime;
-  }
-  if (sounds.projectileImpactSfx) projectile->projectileImpactSfx = sounds.projectileImpactSfx;
-  if (o.at) {
-    float yo = o.at->position().y, yp = shot->transform().position().y;
-    if (yo > 1.3f * yp || yp > 2 * yo) shot->transform().look_at(o.at->position());
-  }
-  rigid->set_velocity(shot->transform().forward() * r.projectileVelocity);
+  k.projectile->playerTarget = hf::Ref<hf::GameObject>(&generalParameters.target->object());
+  k.projectile->damageMethodName = rangedAttack.damageMethodName;
 }
 
 template <class Kind>
