@@ -122,7 +122,9 @@ void AdvancedAiDefender::on_frame() {
 void AdvancedAiDefender::scan_for_enemies() {
   const auto& n = navigationMovement;
   hf::Vec3 centre = transform().transform_point(n.viewSphereCenter);
-  for (hf::Collider* c : hf::overlap_sphere(centre, n.viewSphereRadius, layers.enemyUniqueLayer)) {
+  // Bodies only: an enemy's wake-up sphere (a trigger on its layer) is no enemy in view.
+  for (hf::Collider* c : hf::overlap_sphere(centre, n.viewSphereRadius, layers.enemyUniqueLayer,
+                                            hf::QueryTriggers::ignore)) {
     hf::GameObject& o = c->object();
     if (glm::distance(o.transform().position(), transform().position()) > 2 * n.viewSphereRadius) continue;
     if (is_live_enemy(o) && !sight_blocked(o.transform().position(), layers.viewObstructionLayer)) {

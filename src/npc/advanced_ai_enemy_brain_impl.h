@@ -231,7 +231,10 @@ template <class Kind>
 void HostileBrain<Kind>::spot_companions() {
   if constexpr (!Kind::aggressive) {
     hf::Vec3 centre = transform().transform_point(navigation.viewSphereCenter);
-    for (hf::Collider* c : hf::overlap_sphere(centre, navigation.viewSphereRadius, layers.CompanionUniqueLayer)) {
+    // Bodies only: an ally's command sphere (a trigger on its layer) reaching into the view
+    // would have the enemy charge an ally far out of sight.
+    for (hf::Collider* c : hf::overlap_sphere(centre, navigation.viewSphereRadius, layers.CompanionUniqueLayer,
+                                              hf::QueryTriggers::ignore)) {
       hf::GameObject& o = c->object();
       auto* kit = o.template get_component<KitCharacter>();
       if (!kit || !kit->fought_by_enemies()) continue;
@@ -306,6 +309,9 @@ template <class Kind>
 void HostileBrain<Kind>::on_trigger_exit(hf::Collider& other) {
   auto* target = generalParameters.target.get();
   if (!started_ || !target || generalParameters.botHealth <= 0 || &other.transform() != target) return;
+  // Switching the sphere off at the retreat reports the target leaving it; heeding that would
+  // stop the agent and keep the enemy standing where it was struck, never reaching its point.
+  if (shCollider && !shCollider->enabled()) return;
   isExited = true;
   body.play_random(animations.idleAnim, animationParameters.idleBlendingTime);
   if (sounds.idleSfx)

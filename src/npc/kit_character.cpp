@@ -1,5 +1,7 @@
 #include "npc/kit_character.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.h"
@@ -37,7 +39,13 @@ void KitCharacter::find_target(hf::Ref<hf::Transform>& target, const std::string
     hf::log_warning("{}{}", warning, name());
 }
 
-float KitCharacter::remaining() const { return nav ? nav->remaining_distance() : 0; }
+float KitCharacter::remaining() const {
+  if (!nav) return 0;
+  // The agent brakes to stand at its stopping distance (the arrival distance) and may rest a
+  // rounding error short of it, holding its path: read as there, or the character would stand
+  // forever a hair from arriving.
+  return std::max(0.0f, nav->remaining_distance() - kArrivalSlack);
+}
 
 bool KitCharacter::walkable_path_to(hf::Vec3 to) const {
   hf::NavPath path = hf::NavigationSystem::current().find_path(transform().position(), to, 1u);

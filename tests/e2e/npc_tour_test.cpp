@@ -31,9 +31,11 @@ class Tour : public ::testing::Test {
   States seen;
   std::map<std::string, int> first_waypoint;
 
+  // The player starts in the test room out of every enemy's sight through the doorway, by the
+  // companion and beyond the defender's command range.
   void SetUp() override {
     game.start("Level1-Test2");
-    game.run(0.5);
+    walk.stand(-0.5f, -1.5f, 180);
   }
 
   template <class Brain>
@@ -53,10 +55,14 @@ class Tour : public ::testing::Test {
     if (ai.dead()) s.insert("dead");
   }
 
-  // One frame, then what each character shows; a character whose object is gone has died
-  // (into a ragdoll, or faded away).
+  // One frame, then what each character shows.
   void look() {
     game.frames(1);
+    note();
+  }
+  // What each character shows now; a character whose object is gone has died (into a ragdoll,
+  // or faded away).
+  void note() {
     for (const char* name : {"Brute", "Gunner"}) {
       hf::GameObject* o = game.find(name);
       if (!o) {
@@ -101,15 +107,15 @@ class Tour : public ::testing::Test {
   }
   void strike(const std::string& name, float damage) {
     if (hf::GameObject* o = game.find(name)) hf::send_message(*o, "GotHit", damage);
+    note();  // a reaction without a clip is over by the next frame
   }
 };
 
 TEST_F(Tour, EveryKitCharacterPassesThroughEachOfItsStates) {
-  walk.stand(-5, -11, 0);  // by the companion, and F; it is struck while the route is walked
-  game.key_tap("f");
+  game.key_tap("f");  // the companion follows; meanwhile the melee enemy walks its route
   strike("Companion", 5);
-  watch(4);
-  walk.stand(1.8f, -4, 180);  // by the defender, and F
+  watch(6);
+  walk.stand(1.6f, -2.8f, 180);  // by the defender, and F
   game.key_tap("f");
   watch(0.5);
   walk.stand(2, -14, 180);  // into the arena, in everyone's view
@@ -126,8 +132,8 @@ TEST_F(Tour, EveryKitCharacterPassesThroughEachOfItsStates) {
   watch(6);
 
   const States want = {
-      {"Brute", {"fighting ally", "melee", "hit", "searching", "dead"}},
-      {"Gunner", {"shooting", "reloading", "hit", "retreating", "dead"}},
+      {"Brute", {"patrolling", "fighting ally", "melee", "hit", "searching", "dead"}},
+      {"Gunner", {"shooting", "reloading", "hit", "retreating", "wounded", "dead"}},
       {"Hothead", {"patrolling", "peaceful", "hit", "dead"}},
       {"Bystander", {"turning", "fleeing", "dead"}},
       {"Defender", {"following", "attacking", "turning", "dead"}},

@@ -269,18 +269,22 @@ TEST_F(Enemy, ADeathIntoARagdollLeavesItAtTheBodysScaleWithOrWithoutTheDeathClip
   }
 }
 
+// With the target far off, and with it inside the wake-up sphere as that is switched off.
 TEST_F(Enemy, AtRetreatHealthItWalksAwayNeverAheadAndStandsWounded) {
-  start({5, 0, 14}, enemy("Enemy", {5, 0, -10}, R"(        generalParameters: {canRetreat: true, retreatHealth: 50}
+  for (Vec3 player : {Vec3{5, 0, 14}, Vec3{5, 0, -7}}) {
+    SCOPED_TRACE(player.z);
+    start(player, enemy("Enemy", {5, 0, -10}, R"(        generalParameters: {canRetreat: true, retreatHealth: 50}
         navigationRanges: {retreatDistance: 6, goIdleRadius: 5})"));
-  h.run(0.5);
-  Vec3 start_at = at("Enemy");
-  Vec3 ahead = h.find("Enemy")->transform().forward();
-  ai().GotHit(60);
-  h.run(8);
-  EXPECT_TRUE(ai().wounded());
-  Vec3 moved = at("Enemy") - start_at;
-  EXPECT_GT(glm::length(moved), 3.0f);
-  EXPECT_LT(glm::dot(glm::normalize(moved), ahead), 0.95f);  // never straight ahead
+    h.run(0.5);
+    Vec3 start_at = at("Enemy");
+    Vec3 ahead = h.find("Enemy")->transform().forward();
+    ai().GotHit(60);
+    h.run(8);
+    EXPECT_TRUE(ai().wounded());
+    Vec3 moved = at("Enemy") - start_at;
+    EXPECT_GT(glm::length(moved), 3.0f);
+    EXPECT_LT(glm::dot(glm::normalize(moved), ahead), 0.95f);  // never straight ahead
+  }
 }
 
 // In a closed room no candidate has a path: one pass over them, then it stands wounded.
@@ -334,6 +338,23 @@ TEST_F(Enemy, ACompanionInViewIsFoughtToZeroBeforeTheTarget) {
   EXPECT_FALSE(ai().fighting_companion());
   h.run(4);
   EXPECT_LT(player_health(), 1000);
+}
+
+// An ally's trigger volume (its command sphere) reaching into the view is no ally in sight.
+TEST_F(Enemy, AnAllysTriggerSphereInViewIsNotFought) {
+  start({0, 0, 20}, enemy("Enemy", {0, 0, 0}, R"(        navigationRanges: {viewSphereRadius: 6, viewSphereCenter: [0, 0, 0]})") + R"(
+  - name: Friend
+    layer: NPC
+    position: [0, 0, -12]
+    components:
+      - {type: CapsuleCollider, height: 1.8, radius: 0.3, center: [0, 0.9, 0]}
+      - {type: Rigidbody, isKinematic: true, useGravity: false}
+      - {type: NavArea, ignore: true}
+      - {type: SphereCollider, isTrigger: true, radius: 8}
+      - {type: TestFriend}
+)");
+  h.run(0.5);
+  EXPECT_FALSE(ai().fighting_companion());
 }
 
 // A companion whose object is gone mid-fight (a ragdoll took its place, or it faded away) is
