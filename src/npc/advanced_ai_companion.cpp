@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "npc/kit/kit_death.h"
 #include "npc/kit/kit_remains.h"
 
 namespace game {
@@ -127,33 +128,14 @@ void AdvancedAiCompanion::GotHit(float h) {
 void AdvancedAiCompanion::GoDeath() {
   if (isDead) return;
   auto& g = generalParameters;
-  const float lift = nav ? nav->height / 2 : 1;
   g.botHealth = 0;
-  // The source stops in every case: the death sound is a free one, so a fading corpse is
-  // never kept waiting on it.
-  voice.stop();
-  KitVoice::play_free(sounds.dieSfx, transform().position(), soundsVolume.dieVolume);
   isDead = true;
-  if (nav) nav->stop();
-  hf::Vec3 at = transform().position();
-  if (g.ragdollifyOnDeath) {
-    const npc_types::Clip* clip = g.ragdollPlayDieAnim && animations.deathAnim ? &animations.deathAnim : nullptr;
-    make_ragdoll(g.ragdollPrefab, transform(), clip, 0.3f);
-    hf::destroy(object());
-  } else {
-    body.cross_fade(animations.deathAnim, animationParameters.deathBlendingTime);
-    for (auto* c : object().get_components<hf::Collider>()) hf::destroy(*c);
-    if (nav) hf::destroy(*nav);
-    nav = nullptr;
-    if (!g.disappearOnDeath) {
-      if (voice.source()) hf::destroy(*voice.source());
-      hf::destroy(*this);
-    }
-  }
-  if (g.hitParticleFx) {
-    if (auto* e = place_hit_effect(g.hitParticleFx, transform(), lift)) hitfx = hf::Ref<hf::GameObject>(e);
-  }
-  lay_blood_decal(g.bloodDecalDead, at);
+  if (!g.ragdollifyOnDeath) body.cross_fade(animations.deathAnim, animationParameters.deathBlendingTime);
+  const npc_types::Clip* clip = g.ragdollPlayDieAnim && animations.deathAnim ? &animations.deathAnim : nullptr;
+  if (auto* e = fall_dead(*this, voice, nav, shCollider,
+                          {sounds.dieSfx, soundsVolume.dieVolume, g.ragdollifyOnDeath, g.ragdollPrefab, clip,
+                           g.disappearOnDeath, g.hitParticleFx, g.bloodDecalDead}))
+    hitfx = hf::Ref<hf::GameObject>(e);
 }
 
 HF_COMPONENT(AdvancedAiCompanion, "AdvancedAiCompanion")

@@ -15,6 +15,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "npc/kit/kit_death.h"
 #include "npc/kit/kit_remains.h"
 #include "npc/kit/kit_shot.h"
 #include "npc/projectile.h"
@@ -366,45 +367,26 @@ void AdvancedAiDefender::destroy_bare_muzzle_effect() {
 void AdvancedAiDefender::GoDeath() {
   if (isDead) return;
   auto& g = generalParameters;
-  const float lift = nav ? nav->height / 2 : 1;
   g.botHealth = 0;
   object().set_layer(0);
-  // The source stops in every case: the death sound is a free one, so a fading corpse is
-  // never kept waiting on it.
-  voice.stop();
-  KitVoice::play_free(sounds.dieSfx, transform().position(), soundsVolume.dieVolume);
   isDead = true;
-  if (nav) nav->stop();
   rotateUpdate = false;
   destroy_bare_muzzle_effect();
   stop_sequences(kit_sequence::melee);
   stop_sequences(kit_sequence::ranged);
   stop_sequences(kit_sequence::reload);
-  hf::Vec3 at = transform().position();
   const auto& deaths = animations.deathAnim;
-  if (g.ragdollifyOnDeath) {
-    const npc_types::Clip* clip = nullptr;
-    if (g.ragdollPlayDieAnim && !deaths.empty()) {
-      chosenDeath = hf::random_int(0, static_cast<int>(deaths.size()));
-      clip = &deaths[static_cast<size_t>(chosenDeath)];
-    }
-    make_ragdoll(g.ragdollPrefab, transform(), clip, 0.3f);
-    hf::destroy(object());
-  } else {
+  const npc_types::Clip* clip = nullptr;
+  if (g.ragdollifyOnDeath && g.ragdollPlayDieAnim && !deaths.empty()) {
+    chosenDeath = hf::random_int(0, static_cast<int>(deaths.size()));
+    clip = &deaths[static_cast<size_t>(chosenDeath)];
+  } else if (!g.ragdollifyOnDeath) {
     chosenDeath = std::max(0, body.play_random(deaths, animationParameters.deathBlendingTime));
-    for (auto* c : object().get_components<hf::Collider>()) hf::destroy(*c);
-    if (nav) hf::destroy(*nav);
-    nav = nullptr;
-    shCollider = nullptr;
-    if (!g.disappearOnDeath) {
-      if (voice.source()) hf::destroy(*voice.source());
-      hf::destroy(*this);
-    }
   }
-  if (g.hitParticleFx) {
-    if (auto* e = place_hit_effect(g.hitParticleFx, transform(), lift)) hitfx = hf::Ref<hf::GameObject>(e);
-  }
-  lay_blood_decal(g.bloodDecalDead, at);
+  if (auto* e = fall_dead(*this, voice, nav, shCollider,
+                          {sounds.dieSfx, soundsVolume.dieVolume, g.ragdollifyOnDeath, g.ragdollPrefab, clip,
+                           g.disappearOnDeath, g.hitParticleFx, g.bloodDecalDead}))
+    hitfx = hf::Ref<hf::GameObject>(e);
 }
 
 HF_COMPONENT(AdvancedAiDefender, "AdvancedAiDefender")

@@ -9,18 +9,13 @@
 #include "engine/core/transform.h"
 #include "engine/nav/nav_agent.h"
 #include "npc/advanced_ai_companion.h"
+#include "npc/ally_yard.h"
 #include "support/harness.h"
 
 namespace {
 
-std::string yard(const std::string& general, const std::string& sounds) {
+std::string buddy_object(const std::string& general, const std::string& sounds) {
   return R"(
-objects:
-  - name: Floor
-    position: [0, -0.5, 0]
-    components: [{type: BoxCollider, size: [40, 1, 40]}]
-  - name: Player
-    tag: Player
   - name: Buddy
     position: [0, 0, 6]
     components:
@@ -33,20 +28,12 @@ objects:
 )";
 }
 
-class Companion : public ::testing::Test {
- public:  // table cases reach the game through the fixture
-  hf::testing::Harness game;
+class Companion : public AllyYard {
+ public:
   void start(const std::string& general = "", const std::string& sounds = "") {
-    game.start_text(yard(general, sounds));
-    game.frames(2);
+    AllyYard::start("Buddy", buddy_object(general, sounds), {0, 0, 0});
   }
-  game::AdvancedAiCompanion* buddy() {
-    hf::GameObject* o = game.find("Buddy");
-    return o ? o->get_component<game::AdvancedAiCompanion>() : nullptr;
-  }
-  hf::Vec3 at() { return game.find("Buddy")->transform().position(); }
-  float from_player() { return glm::distance(at(), game.find("Player")->transform().position()); }
-  void move_player(hf::Vec3 to) { game.find("Player")->transform().set_position(to); }
+  game::AdvancedAiCompanion* buddy() { return ally_as<game::AdvancedAiCompanion>(); }
 };
 
 TEST_F(Companion, FollowsOnTheKeyOrTheButtonWithinRangeAndStaysWhenTold) {

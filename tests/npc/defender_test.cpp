@@ -9,19 +9,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/character_controller.h"
 #include "npc/advanced_ai_defender.h"
+#include "npc/ally_yard.h"
 #include "support/harness.h"
 
 namespace {
 
-const char* yard = R"(
-objects:
-  - name: Floor
-    position: [0, -0.5, 0]
-    components: [{type: BoxCollider, size: [40, 1, 40]}]
-  - name: Player
-    tag: Player
-    position: [0, 0, 2]
-    components: [{type: CharacterController, radius: 0.35, height: 1.8, center: [0, 0.9, 0]}]
+const char* guard_object = R"(
   - name: Guard
     components:
       - {type: AdvancedAiDefender, layers: {enemyUniqueLayer: [NPC], viewObstructionLayer: [Default]}}
@@ -29,17 +22,12 @@ objects:
       - name: Model
 )";
 
-class Defender : public ::testing::Test {
- public:  // table cases reach the game through the fixture
-  hf::testing::Harness game;
-  void SetUp() override {
-    game.start_text(yard);
-    game.frames(2);
-  }
-  game::AdvancedAiDefender& guard() { return *game.find("Guard")->get_component<game::AdvancedAiDefender>(); }
-  hf::Vec3 at() { return game.find("Guard")->transform().position(); }
+class Defender : public AllyYard {
+ public:
+  void SetUp() override { start("Guard", guard_object, {0, 0, 2}); }
+  game::AdvancedAiDefender& guard() { return *ally_as<game::AdvancedAiDefender>(); }
   void move_player(hf::Vec3 to) {
-    game.find("Player")->transform().set_position(to);
+    AllyYard::move_player(to);
     game.frames(2);
   }
 };
