@@ -7,6 +7,7 @@
 #include "engine/core/messages.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
+#include "engine/gui/ui_group.h"
 #include "engine/gui/ui_label.h"
 #include "engine/nav/navigation_system.h"
 #include "engine/physics/rigidbody.h"
@@ -74,7 +75,7 @@ namespace {
 // A phone commands the companion with the two buttons, as the keys do.
 TEST_F(Arena, TheFollowAndStayButtonsCommandTheCompanion) {
   auto& buddy = *game.find("Companion")->get_component<game::AdvancedAiCompanion>();
-  walk.stand(-5, -12, 0);  // 3 m from it
+  walk.stand(-0.5f, -1.5f, 180);  // in the test room, 2.3 m from it
   walk.tap_widget("PlayerRig/Hud/Follow");
   EXPECT_TRUE(buddy.following());
   walk.stand(2, -18, 0);
@@ -82,6 +83,25 @@ TEST_F(Arena, TheFollowAndStayButtonsCommandTheCompanion) {
   EXPECT_LT(glm::distance(game.find("Companion")->transform().position(), hf::Vec3(2, 0, -18)), 3.0f);
   walk.tap_widget("PlayerRig/Hud/Stay");
   EXPECT_FALSE(buddy.following());
+}
+
+// On the desktop the two command buttons are away and their keys' caps stand in their places;
+// a finger brings the buttons back.
+TEST_F(Arena, TheCommandButtonsAreTouchOnlyWithTheirKeyCapsOnTheDesktop) {
+  auto shown = [&](const char* path) { return !hf::hidden_by_group(*game.find(std::string("PlayerRig/Hud/") + path)); };
+  auto on = [&](const char* path) { return game.find(std::string("PlayerRig/Hud/KeyHints/") + path)->active_in_hierarchy(); };
+  game.key_tap("w");
+  game.frames(2);
+  EXPECT_FALSE(shown("Follow"));
+  EXPECT_FALSE(shown("Stay"));
+  ASSERT_TRUE(on("Follow") && on("Stay"));
+  EXPECT_EQ(game.find("PlayerRig/Hud/KeyHints/Follow")->get_component<hf::UILabel>()->text, "F");
+  EXPECT_EQ(game.find("PlayerRig/Hud/KeyHints/Stay")->get_component<hf::UILabel>()->text, "G");
+  game.script("0 touch_down 3 900 500\n0.05 touch_up 3");
+  game.run(0.1);
+  EXPECT_TRUE(shown("Follow"));
+  EXPECT_TRUE(shown("Stay"));
+  EXPECT_FALSE(on("Follow") || on("Stay"));
 }
 
 }  // namespace
