@@ -22,6 +22,9 @@ constexpr const char* kBody =
     "      - {type: Rigidbody, isKinematic: true, useGravity: false}\n"
     "      - {type: NavArea, ignore: true}\n";
 constexpr const char* kModel = "    children:\n      - {name: Model}\n";
+// As in the arena: the kit's characters set off none of each other's volumes.
+constexpr const char* kKitLayers =
+    "  - name: KitLayers\n    components: [{type: LayerCollisions, layers: [NPC, Companion], ignore: [NPC, Companion]}]\n";
 
 std::string kit_character(int k, hf::Vec3 at) {
   std::string head = fmt::format("  - name: N{}\n    position: [{}, 0, {}]\n", k, at.x, at.z);
@@ -55,7 +58,7 @@ void run_maze(benchmark::State& state, int characters, int monsters) {
   std::mt19937 rng(11);
   auto anywhere = [&] { return MazeRun::cell(static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)); };
   // The player carries no kit health: the kit's blows reach nobody, and the run goes on.
-  std::string extra = bench::prey(MazeRun::cell(20, 20));
+  std::string extra = bench::prey(MazeRun::cell(20, 20)) + kKitLayers;
   for (int k = 0; k < characters; ++k) extra += kit_character(k, anywhere());
   for (int k = 0; k < monsters; ++k) {
     hf::Vec3 start = anywhere();

@@ -101,11 +101,15 @@ void AdvancedAiNpcPassive::on_frame() {
   if (g.hitParticleFx && hitfx) burn_out(hitfx, 1.0);
 }
 
-// The sight sphere lies its own radius ahead; whatever of the player is in it is seen.
+// The sight sphere lies its own radius ahead; whatever of the player is in it is seen. Only a
+// collider on the target's own object counts, so only the target's layer is asked: over every
+// layer the sphere met each other character's wake-up sphere, a scan over all of them a frame.
 void AdvancedAiNpcPassive::look_for_target() {
+  if (!generalParameters.target) return;
   const float r = navigationParameters.viewSphereRadius;
   hf::Vec3 centre = transform().position() + transform().forward() * r;
-  for (hf::Collider* c : hf::overlap_sphere(centre, r, hf::LayerMask::all(), hf::QueryTriggers::hit)) {
+  const hf::LayerMask target_layer = hf::LayerMask::of(generalParameters.target->object().layer());
+  for (hf::Collider* c : hf::overlap_sphere(centre, r, target_layer, hf::QueryTriggers::hit)) {
     if (!is_target(*c)) continue;
     fleeSwitch = true;
     if (nav) nav->speed = navigationParameters.fleeSpeed;
