@@ -146,18 +146,19 @@ void SceneRenderer::draw_texts(const Camera& camera, glm::ivec4 viewport, const 
 
 void SceneRenderer::sort_opaque(std::vector<Surface>& surfaces) {
   std::stable_sort(surfaces.begin(), surfaces.end(), [](const Surface& a, const Surface& b) {
-    GLuint pa = a.program->id(), pb = b.program->id();
-    return std::tie(pa, a.textures, a.mesh) < std::tie(pb, b.textures, b.mesh);
+    return std::tie(a.program_id, a.textures, a.mesh) < std::tie(b.program_id, b.textures, b.mesh);
   });
 }
 
 SceneRenderer::Surface SceneRenderer::surface_of(const MeshRenderer& r) {
   const Material& m = r.material;
-  return Surface{&shaders_.surface(m.shader().kind()),
+  const ShaderProgram& p = shaders_.surface(m.shader().kind());
+  return Surface{p.id(),
                  {name_of(m.main_texture()), name_of(m.get_texture(Material::normal_map_property)),
                   name_of(m.get_texture(Material::roughness_map_property)),
                   name_of(m.get_texture(Material::emission_map_property))},
                  mesh_order_.try_emplace(r.drawn_mesh().get(), std::uint32_t(mesh_order_.size())).first->second,
+                 &p,
                  &r};
 }
 

@@ -64,9 +64,10 @@ class SceneRenderer {
 
   // An opaque surface as it is sorted and drawn: what it binds, resolved once per frame.
   struct Surface {
-    const ShaderProgram* program = nullptr;
+    GLuint program_id = 0;
     std::array<GLuint, 4> textures{};  // main, normal, roughness, emission (0: none)
     std::uint32_t mesh = 0;  // meshes by first appearance in the scene, so runs repeat exactly
+    const ShaderProgram* program = nullptr;
     const MeshRenderer* renderer = nullptr;
   };
   // The order opaque surfaces are drawn in: by program, textures, mesh; alike surfaces keep
