@@ -55,7 +55,7 @@ const Uniform u_shadow_cube[kMaxShadowedLights] = {Uniform("u_shadow_cube0"), Un
 const std::string kDissolveTex = "_DissolveTex";
 
 // Everything drawn after the opaque pass, sorted together by distance.
-using Blended = std::variant<const MeshRenderer*, const TextMesh*, const LineRenderer*, const ParticleSystem*>;
+using Blended = std::variant<SceneRenderer::Surface, const TextMesh*, const LineRenderer*, const ParticleSystem*>;
 
 }  // namespace
 
@@ -63,6 +63,8 @@ SceneContents SceneContents::gather() {
   SceneContents s;
   if (!Engine::exists() || !Engine::current().has_scene()) return s;
   gather_enabled(s.meshes);
+  s.mesh_bounds.reserve(s.meshes.size());
+  for (const MeshRenderer* m : s.meshes) s.mesh_bounds.push_back(m->world_bounds());
   gather_enabled(s.texts);
   gather_enabled(s.lines);
   gather_enabled(s.particles);
@@ -150,7 +152,7 @@ void SceneRenderer::sort_opaque(std::vector<Surface>& surfaces) {
   });
 }
 
-SceneRenderer::Surface SceneRenderer::surface_of(const MeshRenderer& r) {
+SceneRenderer::Surface SceneRenderer::surface_of(const MeshRenderer& r, const Bounds& bounds) {
   const Material& m = r.material;
   const ShaderProgram& p = shaders_.surface(m.shader().kind());
   return Surface{p.id(),
@@ -159,7 +161,8 @@ SceneRenderer::Surface SceneRenderer::surface_of(const MeshRenderer& r) {
                   name_of(m.get_texture(Material::emission_map_property))},
                  mesh_order_.try_emplace(r.drawn_mesh().get(), std::uint32_t(mesh_order_.size())).first->second,
                  &p,
-                 &r};
+                 &r,
+                 bounds};
 }
 
 void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneContents& scene,
@@ -186,12 +189,14 @@ void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneC
   Frustum frustum(v.view_projection);
   opaque_.clear();
   mesh_order_.clear();
-  for (const MeshRenderer* m : scene.meshes) {
-    if (!camera.sees_layer(m->object().layer()) || !frustum.may_see(m->world_bounds())) continue;
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshRenderer* m = scene.meshes[i];
+    const Bounds& b = scene.mesh_bounds[i];
+    if (!camera.sees_layer(m->object().layer()) || !frustum.may_see(b)) continue;
     if (m->material.shader().transparent())
-      blended.emplace_back(glm::distance(m->world_bounds().centre(), v.position), m);
+      blended.emplace_back(glm::distance(b.centre(), v.position), surface_of(*m, b));
     else
-      opaque_.push_back(surface_of(*m));
+      opaque_.push_back(surface_of(*m, b));
   }
   sort_opaque(opaque_);
   for (const Surface& s : opaque_) draw_surface(v, s);
@@ -207,11 +212,11 @@ void SceneRenderer::draw(const Camera& camera, glm::ivec4 viewport, const SceneC
   glDepthMask(GL_FALSE);
   for (auto& [distance, item] : blended)
     std::visit(
-        [&](auto* x) {
-          using T = std::remove_cvref_t<decltype(*x)>;
-          if constexpr (std::is_same_v<T, MeshRenderer>) draw_surface(v, surface_of(*x));
-          else if constexpr (std::is_same_v<T, TextMesh>) draw_text(v, *x);
-          else if constexpr (std::is_same_v<T, LineRenderer>) draw_line(v, *x);
+        [&](const auto& x) {
+          using T = std::remove_cvref_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, Surface>) draw_surface(v, x);
+          else if constexpr (std::is_same_v<T, const TextMesh*>) draw_text(v, *x);
+          else if constexpr (std::is_same_v<T, const LineRenderer*>) draw_line(v, *x);
           else draw_particles(v, *x);
         },
         item);
@@ -275,9 +280,10 @@ void SceneRenderer::set_view_uniforms(const ShaderProgram& p, const View& v) {
   set_fog(p, v);
 }
 
-void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const MeshRenderer& r,
+void SceneRenderer::set_lights(const ShaderProgram& p, const View& v, const Surface& s,
                                const glm::mat3& normal_matrix) {
-  Bounds b = r.world_bounds();
+  const MeshRenderer& r = *s.renderer;
+  const Bounds& b = s.bounds;
   Vec3 centre = b.centre();
   float reach = glm::length(b.size()) * 0.5f;
   // A surface that looks one way only (a floor seen from above) is not lit by what is behind
@@ -369,7 +375,7 @@ void SceneRenderer::draw_surface(const View& v, const Surface& s) {
   set_surface_maps(p, s, m, r.transform().lossy_scale());
   p.set(u_color, m.color());
   p.set(u_emission, rgb(m.emission()));
-  set_lights(p, v, r, normal_matrix);
+  set_lights(p, v, s, normal_matrix);
   if (shader.kind() == Shader::Kind::dissolve) {
     auto pattern = m.get_texture(kDissolveTex);
     bind_texture(p, u_dissolve_tex, 1, (pattern ? pattern : Texture::white())->gl_name());

@@ -37,6 +37,7 @@ struct QualityLevel;
 // The drawable components of the scene, gathered once a frame.
 struct SceneContents {
   std::vector<MeshRenderer*> meshes;
+  std::vector<Bounds> mesh_bounds;  // each mesh's world bounds, worked out once a frame
   std::vector<TextMesh*> texts;
   std::vector<LineRenderer*> lines;
   std::vector<ParticleSystem*> particles;
@@ -69,6 +70,7 @@ class SceneRenderer {
     std::uint32_t mesh = 0;  // meshes by first appearance in the scene, so runs repeat exactly
     const ShaderProgram* program = nullptr;
     const MeshRenderer* renderer = nullptr;
+    Bounds bounds;  // in the world
   };
   // The order opaque surfaces are drawn in: by program, textures, mesh; alike surfaces keep
   // the scene's order.
@@ -101,11 +103,11 @@ class SceneRenderer {
   void prepare_lights(const SceneContents& scene);
   void clear(const View& v, glm::ivec4 viewport);
   void draw_sky(const View& v);
-  Surface surface_of(const MeshRenderer& r);
+  Surface surface_of(const MeshRenderer& r, const Bounds& bounds);
   void draw_surface(const View& v, const Surface& s);
   void set_view_uniforms(const ShaderProgram& p, const View& v);
   void set_surface_maps(const ShaderProgram& p, const Surface& s, const Material& m, Vec3 object_scale);
-  void set_lights(const ShaderProgram& p, const View& v, const MeshRenderer& r, const glm::mat3& normal_matrix);
+  void set_lights(const ShaderProgram& p, const View& v, const Surface& s, const glm::mat3& normal_matrix);
   void set_shadow_maps(const ShaderProgram& p);
   void set_fog(const ShaderProgram& p, const View& v);
   void draw_text(const View& v, const TextMesh& t);

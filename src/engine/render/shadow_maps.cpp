@@ -95,9 +95,10 @@ void ShadowMaps::draw_casters(const SceneContents& scene, const ShaderProgram& p
   p.set(u_light_view_projection, view_projection);
   Vec3 at = light.transform().position();
   Frustum view(view_projection);  // a map's (or a cube face's) own view
-  for (const MeshRenderer* m : scene.meshes) {
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshRenderer* m = scene.meshes[i];
     if (!m->cast_shadows || m->material.shader().transparent()) continue;
-    Bounds b = m->world_bounds();
+    const Bounds& b = scene.mesh_bounds[i];
     if (!view.may_see(b)) continue;
     if (light.type != LightType::directional && glm::distance(glm::clamp(at, b.min, b.max), at) > light.range) continue;
     p.set(u_model, m->transform().world_matrix());
