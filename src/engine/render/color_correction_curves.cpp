@@ -31,7 +31,7 @@ void set_curve(const ShaderProgram& p, const char* name, const Curve& curve) {
     float x = float(i) / (kSamples - 1);
     values[i] = curve.keys.empty() ? x : curve.evaluate(x);
   }
-  glUniform1fv(p.location(std::string(name) + "[0]"), kSamples, values.data());
+  p.set_array(Uniform(std::string(name) + "[0]"), values.data(), kSamples);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void FrameRenderer::draw_scene(glm::ivec2 window_size, glm::ivec2 limit) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   for (const Camera* camera : cameras) draw_camera(*camera, contents);
+  scene_.end_frame();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   copy(frame_.color(), {0, 0, window_size.x, window_size.y}, display_gamma());
@@ -118,10 +119,11 @@ void FrameRenderer::copy(GLuint texture, glm::ivec4 viewport, float gamma) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+  static const Uniform u_image("u_image"), u_gamma("u_gamma");
   const ShaderProgram& p = shaders_.copy();
   p.use();
-  p.set_texture("u_image", 0, texture);
-  p.set("u_gamma", gamma);
+  p.set_texture(u_image, 0, texture);
+  p.set(u_gamma, gamma);
   draw_fullscreen_triangle();
 }
 

@@ -3,9 +3,29 @@
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/draw_counts.h"
+
 namespace hf {
 
 namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Every uniform name the renderer has used, by index.
+struct UniformNames {
+  std::vector<std::string> names;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index;
+};
+UniformNames& uniform_names() {
+  static UniformNames n;
+  return n;
+}
 
 std::string shader_log(GLuint shader) {
   GLint length = 0;
@@ -33,6 +53,18 @@ GLuint compile(GLenum stage, std::string_view source, std::string& error) {
 }
 
 }  // namespace
+
+Uniform::Uniform(std::string_view name) {
+  UniformNames& n = uniform_names();
+  auto it = n.index.find(name);
+  if (it == n.index.end()) {
+    it = n.index.emplace(std::string(name), n.names.size()).first;
+    n.names.emplace_back(name);
+  }
+  index_ = it->second;
+}
+
+const std::string& Uniform::name() const { return uniform_names().names[index_]; }
 
 std::optional<ShaderProgram> ShaderProgram::build(std::string_view vertex,
                                                   std::string_view fragment, std::string& error) {
@@ -63,26 +95,86 @@ std::optional<ShaderProgram> ShaderProgram::build(std::string_view vertex,
   return p;
 }
 
-GLint ShaderProgram::location(const std::string& name) const {
-  auto it = locations_.find(name);
-  if (it != locations_.end()) return it->second;
-  GLint loc = glGetUniformLocation(program_.id(), name.c_str());
-  locations_.emplace(name, loc);
-  return loc;
+void ShaderProgram::use() const {
+  glUseProgram(program_.id());
+  count_program_bind();
 }
 
-void ShaderProgram::set(const std::string& name, const Mat4& m) const {
-  glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
+ShaderProgram::Slot& ShaderProgram::slot(const Uniform& u) const {
+  if (u.index() >= slots_.size()) slots_.resize(u.index() + 1);
+  Slot& s = slots_[u.index()];
+  if (!s.resolved) {
+    s.location = glGetUniformLocation(program_.id(), u.name().c_str());
+    s.resolved = true;
+  }
+  return s;
 }
 
-void ShaderProgram::set(const std::string& name, const glm::mat3& m) const {
-  glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
+GLint ShaderProgram::location(const Uniform& u) const { return slot(u).location; }
+
+GLint ShaderProgram::changed(const Uniform& u, const void* bytes, std::size_t size) const {
+  Slot& s = slot(u);
+  if (s.location < 0) return -1;
+  auto* b = static_cast<const unsigned char*>(bytes);
+  if (s.last.size() == size && std::memcmp(s.last.data(), b, size) == 0) return -1;
+  s.last.assign(b, b + size);
+  count_uniform_set();
+  return s.location;
 }
 
-void ShaderProgram::set_texture(const std::string& name, int unit, GLuint texture) const {
-  glActiveTexture(GL_TEXTURE0 + unit);
+void ShaderProgram::set(const Uniform& u, int v) const {
+  if (GLint l = changed(u, &v, sizeof v); l >= 0) glUniform1i(l, v);
+}
+
+void ShaderProgram::set(const Uniform& u, float v) const {
+  if (GLint l = changed(u, &v, sizeof v); l >= 0) glUniform1f(l, v);
+}
+
+void ShaderProgram::set(const Uniform& u, Vec2 v) const {
+  if (GLint l = changed(u, &v, sizeof v); l >= 0) glUniform2f(l, v.x, v.y);
+}
+
+void ShaderProgram::set(const Uniform& u, Vec3 v) const {
+  if (GLint l = changed(u, &v, sizeof v); l >= 0) glUniform3f(l, v.x, v.y, v.z);
+}
+
+void ShaderProgram::set(const Uniform& u, Vec4 v) const {
+  if (GLint l = changed(u, &v, sizeof v); l >= 0) glUniform4f(l, v.x, v.y, v.z, v.w);
+}
+
+void ShaderProgram::set(const Uniform& u, const Mat4& m) const {
+  if (GLint l = changed(u, glm::value_ptr(m), sizeof m); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void ShaderProgram::set(const Uniform& u, const glm::mat3& m) const {
+  if (GLint l = changed(u, glm::value_ptr(m), sizeof m); l >= 0) glUniformMatrix3fv(l, 1, GL_FALSE, glm::value_ptr(m));
+}
+
+void ShaderProgram::set_array(const Uniform& u, const int* v, int count) const {
+  if (count <= 0) return;
+  if (GLint l = changed(u, v, sizeof(*v) * std::size_t(count)); l >= 0) glUniform1iv(l, count, v);
+}
+
+void ShaderProgram::set_array(const Uniform& u, const float* v, int count) const {
+  if (count <= 0) return;
+  if (GLint l = changed(u, v, sizeof(*v) * std::size_t(count)); l >= 0) glUniform1fv(l, count, v);
+}
+
+void ShaderProgram::set_array(const Uniform& u, const Vec4* v, int count) const {
+  if (count <= 0) return;
+  if (GLint l = changed(u, v, sizeof(*v) * std::size_t(count)); l >= 0) glUniform4fv(l, count, &v[0].x);
+}
+
+void ShaderProgram::set_array(const Uniform& u, const Mat4* v, int count) const {
+  if (count <= 0) return;
+  if (GLint l = changed(u, v, sizeof(*v) * std::size_t(count)); l >= 0)
+    glUniformMatrix4fv(l, count, GL_FALSE, glm::value_ptr(v[0]));
+}
+
+void ShaderProgram::set_texture(const Uniform& u, int unit, GLuint texture) const {
+  glActiveTexture(GLenum(GL_TEXTURE0 + unit));
   glBindTexture(GL_TEXTURE_2D, texture);
-  glUniform1i(location(name), unit);
+  set(u, unit);
 }
 
 }  // namespace hf

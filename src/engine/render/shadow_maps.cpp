@@ -16,6 +16,9 @@ namespace hf {
 
 namespace {
 
+const Uniform u_light_view_projection("u_light_view_projection"), u_model("u_model"),
+    u_linear_depth("u_linear_depth"), u_light_position("u_light_position"), u_far("u_far");
+
 constexpr float kSunReach = 20;  // metres round the camera a directional light's map covers
 constexpr float kSunDepth = 80;
 
@@ -89,15 +92,16 @@ void ShadowMaps::prepare(Slot& s, bool cube, int size) {
 
 void ShadowMaps::draw_casters(const SceneContents& scene, const ShaderProgram& p, const Mat4& view_projection,
                               const Light& light, ShaderLibrary&, MeshCache& meshes) {
-  p.set("u_light_view_projection", view_projection);
+  p.set(u_light_view_projection, view_projection);
   Vec3 at = light.transform().position();
   Frustum view(view_projection);  // a map's (or a cube face's) own view
-  for (const MeshRenderer* m : scene.meshes) {
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshRenderer* m = scene.meshes[i];
     if (!m->cast_shadows || m->material.shader().transparent()) continue;
-    Bounds b = m->world_bounds();
+    const Bounds& b = scene.mesh_bounds[i];
     if (!view.may_see(b)) continue;
     if (light.type != LightType::directional && glm::distance(glm::clamp(at, b.min, b.max), at) > light.range) continue;
-    p.set("u_model", m->transform().world_matrix());
+    p.set(u_model, m->transform().world_matrix());
     const GpuMesh& g = meshes.get(m->drawn_mesh());
     glBindVertexArray(g.vao.id());
     glDrawElements(GL_TRIANGLES, g.index_count, GL_UNSIGNED_INT, nullptr);
@@ -140,9 +144,9 @@ void ShadowMaps::render(const SceneContents& scene, Vec3 camera, const QualityLe
     if (s.cube) {
       s.position = pos;
       s.far = std::max(l.range, 0.1f);
-      p.set("u_linear_depth", 1);
-      p.set("u_light_position", pos);
-      p.set("u_far", s.far);
+      p.set(u_linear_depth, 1);
+      p.set(u_light_position, pos);
+      p.set(u_far, s.far);
       Mat4 projection = glm::perspective(glm::radians(90.f), 1.f, 0.05f, s.far);
       for (int f = 0; f < 6; ++f) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f),
@@ -164,7 +168,7 @@ void ShadowMaps::render(const SceneContents& scene, Vec3 camera, const QualityLe
                         glm::lookAt(pos, pos + dir, up_for(dir));
     }
     s.world_to_map = view_projection;
-    p.set("u_linear_depth", 0);
+    p.set(u_linear_depth, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.map.id(), 0);
     glClear(GL_DEPTH_BUFFER_BIT);
     draw_casters(scene, p, view_projection, l, shaders, meshes);

@@ -14,7 +14,21 @@ constexpr int kRasterSize = 64;
 
 }  // namespace
 
-TextGeometry TextMesh::geometry() const {
+bool TextMesh::laid_out_as(const Style& s) const {
+  return s.text == text && s.character_size == character_size && s.line_spacing == line_spacing &&
+         s.font_size == font_size && s.anchor == anchor && s.alignment == alignment && s.bold == bold;
+}
+
+const TextGeometry& TextMesh::geometry() const {
+  // Comparing the style costs less than laying the text out again; a sign, a button or a
+  // countdown changes far less often than it is drawn.
+  if (laid_out_ && laid_out_as(*laid_out_)) return geometry_;
+  geometry_ = lay_out();
+  laid_out_ = Style{text, character_size, line_spacing, font_size, anchor, alignment, bold};
+  return geometry_;
+}
+
+TextGeometry TextMesh::lay_out() const {
   TextGeometry out;
   const Typeface& typeface = default_typeface();
   Font& font = typeface.face(bold);

@@ -7,6 +7,7 @@
 // default 13 px font at character size 0.1 makes text 13 cm tall. `anchor` says which point of
 // the text block sits at the object's origin; `alignment` lines up the lines within it.
 // To make a text clickable, give its object a BoxCollider.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,26 @@ class TextMesh : public Component {
   TextAlignment alignment = TextAlignment::left;
   bool bold = false;
 
-  // The text laid out in the object's own space. Needs no GL context.
-  TextGeometry geometry() const;
+  // The text laid out in the object's own space, kept until the text or its style changes.
+  // Needs no GL context.
+  const TextGeometry& geometry() const;
 
   static void describe(Describe<TextMesh>& d);
+
+ private:
+  // What the kept geometry was laid out from.
+  struct Style {
+    std::string text;
+    float character_size, line_spacing;
+    int font_size;
+    TextAnchor anchor;
+    TextAlignment alignment;
+    bool bold;
+  };
+  bool laid_out_as(const Style& s) const;
+  TextGeometry lay_out() const;
+  mutable std::optional<Style> laid_out_;
+  mutable TextGeometry geometry_;
 };
 
 }  // namespace hf
