@@ -75,7 +75,7 @@ OpenAlBackend::~OpenAlBackend() {
   alcCloseDevice(device_);  // the wave writer finishes its file here
 }
 
-void OpenAlBackend::drop_unused_buffers() {
+void OpenAlBackend::release_unused_clips() {
   // A clip nobody holds any more has no voice either, so its buffer is free.
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     if (it->second.clip.expired()) {
@@ -88,7 +88,7 @@ void OpenAlBackend::drop_unused_buffers() {
 }
 
 ALuint OpenAlBackend::buffer_for(const std::shared_ptr<const AudioClip>& clip) {
-  drop_unused_buffers();
+  release_unused_clips();  // a clip freed since may have left its address to this one
   if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.id;
   std::string error;
   if (!clip->bring_back_samples(error)) {

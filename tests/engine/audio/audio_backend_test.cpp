@@ -12,6 +12,7 @@
 
 #include "audio_fixture.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/openal_backend.h"
 #include "engine/core/log.h"
 
 namespace hf::test {
@@ -167,6 +168,31 @@ TEST(OpenAlCapture, AFileClipIsHeldOnceByTheDeviceAndHeardAgainByTheNext) {
     std::filesystem::remove(capture_file());
     EXPECT_GT(rms(c.left) + rms(c.right), 0.1);
   }
+}
+
+// The last scene's clips, once the asset cache lets go of them after a load, leave the device
+// at the next frame, not whenever the next sound happens to start.
+TEST(OpenAlCapture, TheDeviceLetsGoOfTheLastScenesClipsAfterALoad) {
+  std::unique_ptr<AudioBackend> backend = wave_writer();
+  if (backend->name() != "openal") GTEST_SKIP() << "OpenAL Soft could not open its wave writer";
+  auto& device = static_cast<OpenAlBackend&>(*backend);
+  {
+    Engine engine;
+    engine.add_system(std::make_unique<AudioSystem>(std::move(backend)));
+    engine.start_scene(std::make_unique<Scene>("first"));
+    engine.create_object("Camera").add_component<AudioListener>();
+    {
+      AudioSource& source = engine.create_object("Speaker").add_component<AudioSource>();
+      source.clip = clip_of(0.5);  // held by the source alone
+      source.play();
+      engine.step_frame();
+      EXPECT_EQ(device.clips_held(), 1u);
+    }
+    engine.start_scene(std::make_unique<Scene>("second"));
+    engine.step_frame();
+    EXPECT_EQ(device.clips_held(), 0u);
+  }
+  std::filesystem::remove(capture_file());
 }
 
 }  // namespace
