@@ -37,6 +37,8 @@ class AudioBackend {
   virtual void update(VoiceId id, const VoiceMix& mix) = 0;
   virtual void stop(VoiceId id) = 0;
   virtual void set_listener(const ListenerPose& pose) = 0;
+  // Lets go of the device's copies of clips nobody holds any more (after a scene load).
+  virtual void release_unused_clips() {}
 };
 
 // The backend for this run: OpenAL in the window build, silent headless. HUSHFALL_AUDIO=openal

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/assets.h"
 
@@ -67,40 +68,83 @@ AudioClip::AudioClip(std::string name, int sample_rate, int channels, std::size_
 
 namespace {
 std::atomic<bool> decode_samples{true};  // read by the loading thread
-}
 
-void AudioClip::set_decoding(bool decode) { decode_samples = decode; }
-bool AudioClip::decoding() { return decode_samples; }
+struct Decoded {
+  int sample_rate = 0;
+  int channels = 0;
+  std::size_t frames = 0;
+  std::vector<std::int16_t> samples;  // empty when only the header was read
+};
 
-std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, std::string& error) {
+// A sound file's format and length, and its samples when `decode`; nullopt, with `error`
+// naming the file and the fault, when it cannot be read.
+std::optional<Decoded> read_sound(const std::filesystem::path& file, bool decode, std::string& error) {
   SF_INFO info{};
   SNDFILE* sf = sf_open(file.string().c_str(), SFM_READ, &info);
   if (!sf) {
     error = fmt::format("{}: not a sound file that can be read ({})", file.string(),
                         sf_strerror(nullptr));
-    return nullptr;
+    return std::nullopt;
   }
-  std::shared_ptr<AudioClip> clip;
+  std::optional<Decoded> read;
   if (info.channels != 1 && info.channels != 2) {
     error = fmt::format("{}: has {} channels; sounds are mono or stereo", file.string(),
                         info.channels);
   } else if (info.samplerate <= 0) {
     error = fmt::format("{}: has no sample rate", file.string());
-  } else if (!decoding()) {
-    clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
-                                       static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)));
+  } else if (!decode) {
+    read = Decoded{info.samplerate, info.channels,
+                   static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0)), {}};
   } else {
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<std::int16_t> samples = integer_pcm(info.format) ? read_shorts(sf, info) : read_floats(sf, info);
     if (static_cast<sf_count_t>(samples.size() / channels) < info.frames && sf_error(sf) != SF_ERR_NO_ERROR) {
       error = fmt::format("{}: cut short ({})", file.string(), sf_strerror(sf));
     } else {
-      clip = std::make_shared<AudioClip>(file.stem().string(), info.samplerate, info.channels,
-                                         std::move(samples));
+      std::size_t frames = samples.size() / channels;
+      read = Decoded{info.samplerate, info.channels, frames, std::move(samples)};
     }
   }
   sf_close(sf);
+  return read;
+}
+}  // namespace
+
+void AudioClip::set_decoding(bool decode) { decode_samples = decode; }
+bool AudioClip::decoding() { return decode_samples; }
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file, std::string& error) {
+  auto read = read_sound(file, decoding(), error);
+  if (!read) return nullptr;
+  std::shared_ptr<AudioClip> clip =
+      read->samples.empty()
+          ? std::make_shared<AudioClip>(file.stem().string(), read->sample_rate, read->channels, read->frames)
+          : std::make_shared<AudioClip>(file.stem().string(), read->sample_rate, read->channels,
+                                        std::move(read->samples));
+  clip->file_ = file;
   return clip;
+}
+
+bool AudioClip::bring_back_samples(std::string& error) const {
+  if (!samples_.empty() || frames_ == 0) return true;
+  if (file_.empty()) {
+    error = fmt::format("the clip '{}' has no samples", name_);
+    return false;
+  }
+  auto read = read_sound(file_, true, error);
+  if (read && (read->sample_rate != sample_rate_ || read->channels != channels_ || read->frames != frames_)) {
+    error = fmt::format("{}: no longer the sound it was when loaded ({} Hz, {} channels, {} frames)",
+                        file_.string(), sample_rate_, channels_, frames_);
+    return false;
+  }
+  if (!read) return false;
+  samples_ = std::move(read->samples);
+  return true;
+}
+
+void AudioClip::let_go_of_samples() const {
+  if (file_.empty()) return;  // made in memory: nothing to decode them from again
+  samples_ = {};
 }
 
 static const bool clip_loader = Assets::register_loader<AudioClip>(&AudioClip::load, {".wav", ".ogg"});

@@ -1,6 +1,8 @@
 #pragma once
-// A decoded sound: 16-bit PCM, mono or stereo, kept whole in memory. Scene files name clips
-// by their path under content/ ("sounds/door_creak.wav"); wav, ogg and flac decode alike.
+// A decoded sound: 16-bit PCM, mono or stereo, whole. Scene files name clips by their path
+// under content/ ("sounds/door_creak.wav"); wav, ogg and flac decode alike. Once a sound device
+// holds its own copy, a clip from a file lets its samples go (nothing else reads them) and
+// decodes the file again should another device need them.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,14 +31,22 @@ class AudioClip {
   int channels() const { return channels_; }
   std::size_t frames() const { return frames_; }
   double length() const { return static_cast<double>(frames()) / sample_rate_; }  // seconds
-  const std::vector<std::int16_t>& samples() const { return samples_; }  // empty if not decoded
+  // Empty when not decoded, or let go.
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+
+  // For a device's copy: decodes the file again when the samples are not in memory. False,
+  // with `error` naming the file and the fault, when it no longer decodes as the same sound.
+  bool bring_back_samples(std::string& error) const;
+  // Once a device holds them. A clip made in memory keeps its samples.
+  void let_go_of_samples() const;
 
  private:
   std::string name_;
+  std::filesystem::path file_;  // empty for a clip made in memory
   int sample_rate_;
   int channels_;
   std::size_t frames_;
-  std::vector<std::int16_t> samples_;
+  mutable std::vector<std::int16_t> samples_;
 };
 
 }  // namespace hf

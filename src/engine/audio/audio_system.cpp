@@ -42,7 +42,13 @@ AudioListener* AudioSystem::listener() const {
   return nullptr;
 }
 
-void AudioSystem::begin_frame() { mixer_.advance(Engine::current().time().frame_delta); }
+void AudioSystem::begin_frame() {
+  // The asset cache lets go of the last scene's clips after a load; the device's copies of
+  // them go at the next frame, not whenever the next sound happens to start.
+  if (scene_changed_) mixer_.backend().release_unused_clips();
+  scene_changed_ = false;
+  mixer_.advance(Engine::current().time().frame_delta);
+}
 
 void AudioSystem::end_frame() {
   double frame_time = Engine::current().time().frame_delta;
@@ -84,6 +90,8 @@ void AudioSystem::scene_unloading(Scene&) {
   mixer_.stop_all();
   sources_.clear();
 }
+
+void AudioSystem::scene_loaded(Scene&) { scene_changed_ = true; }
 
 VoiceId play_clip_at_point(const AssetRef<AudioClip>& clip, Vec3 position, float volume) {
   AudioSystem* audio = AudioSystem::find();

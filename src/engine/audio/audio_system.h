@@ -38,6 +38,7 @@ class AudioSystem final : public EngineSystem {
   void begin_frame() override;
   void end_frame() override;
   void scene_unloading(Scene&) override;
+  void scene_loaded(Scene&) override;
 
  private:
   friend class AudioSource;
@@ -51,6 +52,7 @@ class AudioSystem final : public EngineSystem {
   std::vector<Ref<AudioSource>> sources_;  // those with voices
   std::vector<Ref<AudioListener>> listeners_;  // in the order they were switched on
   bool listener_placed_ = false;
+  bool scene_changed_ = false;
 };
 
 // Shorthand for the running engine's free sounds.

@@ -75,7 +75,7 @@ OpenAlBackend::~OpenAlBackend() {
   alcCloseDevice(device_);  // the wave writer finishes its file here
 }
 
-void OpenAlBackend::drop_unused_buffers() {
+void OpenAlBackend::release_unused_clips() {
   // A clip nobody holds any more has no voice either, so its buffer is free.
   for (auto it = buffers_.begin(); it != buffers_.end();) {
     if (it->second.clip.expired()) {
@@ -88,8 +88,14 @@ void OpenAlBackend::drop_unused_buffers() {
 }
 
 ALuint OpenAlBackend::buffer_for(const std::shared_ptr<const AudioClip>& clip) {
-  drop_unused_buffers();
+  release_unused_clips();  // a clip freed since may have left its address to this one
   if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.id;
+  std::string error;
+  if (!clip->bring_back_samples(error)) {
+    log_error("audio: {}; the clip '{}' is not heard", error, clip->name());
+    buffers_[clip.get()] = Buffer{clip, 0};  // said once, not at every play
+    return 0;
+  }
   ALuint id = 0;
   alGenBuffers(1, &id);
   const auto& s = clip->samples();
@@ -100,6 +106,7 @@ ALuint OpenAlBackend::buffer_for(const std::shared_ptr<const AudioClip>& clip) {
     alDeleteBuffers(1, &id);
     return 0;
   }
+  clip->let_go_of_samples();  // OpenAL keeps its own copy
   buffers_[clip.get()] = Buffer{clip, id};
   return id;
 }

@@ -27,11 +27,12 @@ class OpenAlBackend final : public AudioBackend {
   void update(VoiceId id, const VoiceMix& mix) override;
   void stop(VoiceId id) override;
   void set_listener(const ListenerPose& pose) override;
+  void release_unused_clips() override;
+  std::size_t clips_held() const { return buffers_.size(); }  // the device's copies of clips
 
  private:
   OpenAlBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
   ALuint buffer_for(const std::shared_ptr<const AudioClip>& clip);
-  void drop_unused_buffers();
 
   struct Buffer {
     std::weak_ptr<const AudioClip> clip;

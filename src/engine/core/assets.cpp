@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/yaml_file.h"
 
 namespace hf {
@@ -110,8 +114,14 @@ void Assets::release_unused() {
           ++it;
         }
     }
-    if (unused.empty()) return;
+    if (unused.empty()) break;
   }
+#ifdef __GLIBC__
+  // A level's assets were decoded on the loading thread, in that thread's own arena, and glibc
+  // keeps freed arena pages resident until asked: without this each load would leave the last
+  // scene's pages in the process.
+  malloc_trim(0);
+#endif
 }
 
 void Assets::clear_cache() {

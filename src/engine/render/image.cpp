@@ -48,16 +48,21 @@ void Image::set_pixel(int x, int y, Color c) {
   p[3] = to_byte(c.a);
 }
 
-std::optional<Image> read_png(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// Opens a PNG, reads its header and hands libpng to `body`, which reads what it needs. libpng
+// reports faults by longjmp back here, so `body` keeps nothing that needs destroying.
+template <class Body>
+bool read_png_with(const std::filesystem::path& file, std::string& error, Body body) {
   File f(std::fopen(file.c_str(), "rb"));
   if (!f) {
     error = fmt::format("{}: cannot open", file.string());
-    return std::nullopt;
+    return false;
   }
   png_byte signature[8] = {};
   if (std::fread(signature, 1, 8, f.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
     error = fmt::format("{}: not a PNG file", file.string());
-    return std::nullopt;
+    return false;
   }
   std::string message;
   png_structp png =
@@ -66,32 +71,52 @@ std::optional<Image> read_png(const std::filesystem::path& file, std::string& er
   if (!info) {
     png_destroy_read_struct(&png, nullptr, nullptr);
     error = fmt::format("{}: out of memory", file.string());
-    return std::nullopt;
+    return false;
   }
-  Image image;
-  std::vector<png_bytep> rows;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     error = fmt::format("{}: damaged PNG ({})", file.string(), message);
-    return std::nullopt;
+    return false;
   }
   png_init_io(png, f.get());
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);
-  png_set_expand(png);  // palette and low-bit grey to 8-bit, tRNS to alpha
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  image.width = static_cast<int>(png_get_image_width(png, info));
-  image.height = static_cast<int>(png_get_image_height(png, info));
-  image.rgba.resize(size_t(image.width) * image.height * 4);
-  rows.resize(image.height);
-  for (int y = 0; y < image.height; ++y) rows[y] = &image.rgba[size_t(y) * image.width * 4];
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
+  body(png, info);
   png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::optional<Image> read_png(const std::filesystem::path& file, std::string& error) {
+  Image image;
+  std::vector<png_bytep> rows;
+  bool read = read_png_with(file, error, [&](png_structp png, png_infop info) {
+    png_set_expand(png);  // palette and low-bit grey to 8-bit, tRNS to alpha
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    image.width = static_cast<int>(png_get_image_width(png, info));
+    image.height = static_cast<int>(png_get_image_height(png, info));
+    image.rgba.resize(size_t(image.width) * image.height * 4);
+    rows.resize(image.height);
+    for (int y = 0; y < image.height; ++y) rows[y] = &image.rgba[size_t(y) * image.width * 4];
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+  });
+  if (!read) return std::nullopt;
   return image;
+}
+
+std::optional<ImageSize> read_png_size(const std::filesystem::path& file, std::string& error) {
+  ImageSize size;
+  bool read = read_png_with(file, error, [&](png_structp png, png_infop info) {
+    size.width = static_cast<int>(png_get_image_width(png, info));
+    size.height = static_cast<int>(png_get_image_height(png, info));
+  });
+  if (!read) return std::nullopt;
+  return size;
 }
 
 bool write_png(const std::filesystem::path& file, const Image& image, std::string& error) {

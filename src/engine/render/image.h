@@ -24,8 +24,15 @@ struct Image {
   void set_pixel(int x, int y, Color c);
 };
 
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+
 // Any PNG (palette, grey, 16-bit, with or without alpha) comes back as RGBA8.
 std::optional<Image> read_png(const std::filesystem::path& file, std::string& error);
+// The header alone: a fault further in the file shows only when the pixels are read.
+std::optional<ImageSize> read_png_size(const std::filesystem::path& file, std::string& error);
 bool write_png(const std::filesystem::path& file, const Image& image, std::string& error);
 
 }  // namespace hf

@@ -15,6 +15,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 namespace hf {
 
@@ -27,9 +28,11 @@ double seconds_now() {
 
 }  // namespace
 
-RenderSystem::RenderSystem() = default;
+// Drawing nothing, a headless run needs only the pictures' sizes.
+RenderSystem::RenderSystem() { Texture::set_decoding(false); }
 
 RenderSystem::RenderSystem(std::unique_ptr<Window> window) : window_(std::move(window)) {
+  Texture::set_decoding(true);
   frame_ = std::make_unique<FrameRenderer>();
   inspector_ = std::make_unique<Inspector>(*window_);
   window_->set_event_filter([this](const SDL_Event& e) { return inspector_->handle_event(e); });

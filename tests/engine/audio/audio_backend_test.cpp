@@ -1,13 +1,18 @@
 // Choosing the backend, and the window build's OpenAL path heard through OpenAL Soft's wave
 // writer: a 3D source to the listener's right comes out of the right channel, as loud as its
 // roll-off says, for as long as it plays.
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "audio_fixture.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/openal_backend.h"
 #include "engine/core/log.h"
 
 namespace hf::test {
@@ -54,15 +59,26 @@ TEST(AudioBackend, HeadlessRunsAreSilentUnlessToldOtherwise) {
   ::unsetenv("HUSHFALL_AUDIO");
 }
 
-TEST(OpenAlCapture, ASoundToTheRightIsHeardOnTheRightUntilItStops) {
-  TempFolder folder;
-  auto conf = folder.path() / "alsoft.conf";
-  auto out = folder.path() / "out.wav";
-  std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << out.string() << "\n";
+// OpenAL Soft with its wave writer. It reads its configuration once a process, so every
+// capture of a test program goes to the same file, read after the device closes.
+const std::filesystem::path& capture_file() {
+  static const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / fmt::format("hushfall-openal-{}.wav", ::getpid());
+  return file;
+}
+std::unique_ptr<AudioBackend> wave_writer() {
+  auto conf = std::filesystem::temp_directory_path() / fmt::format("hushfall-openal-{}.conf", ::getpid());
+  std::ofstream(conf) << "[general]\ndrivers = wave\n[wave]\nfile = " << capture_file().string() << "\n";
   ::setenv("ALSOFT_CONF", conf.c_str(), 1);
   ::setenv("HUSHFALL_AUDIO", "openal", 1);
   std::unique_ptr<AudioBackend> backend = open_audio_backend(false);
   ::unsetenv("HUSHFALL_AUDIO");
+  std::filesystem::remove(conf);
+  return backend;
+}
+
+TEST(OpenAlCapture, ASoundToTheRightIsHeardOnTheRightUntilItStops) {
+  std::unique_ptr<AudioBackend> backend = wave_writer();
   if (backend->name() != "openal") GTEST_SKIP() << "OpenAL Soft could not open its wave writer";
 
   constexpr int rate = 44100;
@@ -91,7 +107,8 @@ TEST(OpenAlCapture, ASoundToTheRightIsHeardOnTheRightUntilItStops) {
     }
   }  // closing the device finishes the file
 
-  Capture c = read_capture(out);
+  Capture c = read_capture(capture_file());
+  std::filesystem::remove(capture_file());
   ASSERT_GT(c.rate, 0);
   double left = rms(c.left), right = rms(c.right);
   EXPECT_GT(right, 2 * left) << "left " << left << ", right " << right;
@@ -118,6 +135,64 @@ TEST(OpenAlCapture, ASoundToTheRightIsHeardOnTheRightUntilItStops) {
   for (std::size_t i = first + 1; i <= last; ++i)
     if ((c.right[i - 1] < 0) != (c.right[i] < 0)) ++crossings;
   EXPECT_NEAR(crossings / heard / 2, 440, 25);
+}
+
+// The device holds a file clip's samples, so the clip lets go of its own; a device opened later
+// (a new run in the same process) gets them decoded from the file again.
+TEST(OpenAlCapture, AFileClipIsHeldOnceByTheDeviceAndHeardAgainByTheNext) {
+  TempFolder folder;
+  write_tone(folder.path() / "hum.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 44100, 440, 0.5);
+  std::string error;
+  AssetRef<AudioClip> clip{"hum.wav", AudioClip::load(folder.path() / "hum.wav", error)};
+  ASSERT_TRUE(clip) << error;
+  for (int device = 1; device <= 2; ++device) {
+    SCOPED_TRACE(device);
+    std::unique_ptr<AudioBackend> backend = wave_writer();
+    if (backend->name() != "openal") GTEST_SKIP() << "OpenAL Soft could not open its wave writer";
+    {
+      Engine engine;
+      engine.add_system(std::make_unique<AudioSystem>(std::move(backend)));
+      engine.start_scene(std::make_unique<Scene>("capture"));
+      engine.create_object("Camera").add_component<AudioListener>();
+      AudioSource& source = engine.create_object("Speaker").add_component<AudioSource>();
+      source.clip = clip;
+      source.play();
+      auto begin = std::chrono::steady_clock::now();
+      for (int frame = 1; frame <= 12; ++frame) {
+        engine.step_frame();
+        std::this_thread::sleep_until(begin + std::chrono::microseconds(frame * 16667));
+      }
+      EXPECT_TRUE(clip->samples().empty());
+    }
+    Capture c = read_capture(capture_file());
+    std::filesystem::remove(capture_file());
+    EXPECT_GT(rms(c.left) + rms(c.right), 0.1);
+  }
+}
+
+// The last scene's clips, once the asset cache lets go of them after a load, leave the device
+// at the next frame, not whenever the next sound happens to start.
+TEST(OpenAlCapture, TheDeviceLetsGoOfTheLastScenesClipsAfterALoad) {
+  std::unique_ptr<AudioBackend> backend = wave_writer();
+  if (backend->name() != "openal") GTEST_SKIP() << "OpenAL Soft could not open its wave writer";
+  auto& device = static_cast<OpenAlBackend&>(*backend);
+  {
+    Engine engine;
+    engine.add_system(std::make_unique<AudioSystem>(std::move(backend)));
+    engine.start_scene(std::make_unique<Scene>("first"));
+    engine.create_object("Camera").add_component<AudioListener>();
+    {
+      AudioSource& source = engine.create_object("Speaker").add_component<AudioSource>();
+      source.clip = clip_of(0.5);  // held by the source alone
+      source.play();
+      engine.step_frame();
+      EXPECT_EQ(device.clips_held(), 1u);
+    }
+    engine.start_scene(std::make_unique<Scene>("second"));
+    engine.step_frame();
+    EXPECT_EQ(device.clips_held(), 0u);
+  }
+  std::filesystem::remove(capture_file());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 
 #include <fstream>
+#include <functional>
 
 namespace hf::test {
 namespace {
@@ -75,6 +76,51 @@ TEST(AudioClip, WithoutDecodingAClipKnowsItsFormatAndLengthAndHoldsNoSamples) {
   EXPECT_DOUBLE_EQ(clip->length(), 0.5);
   EXPECT_TRUE(clip->samples().empty());
   EXPECT_FALSE(AudioClip::load(folder.path() / "missing.wav", error));  // still checked
+}
+
+// A device's copy lets the clip's samples go; another device gets them decoded from the file
+// again, the same sound, or a fault naming the file once it is no longer that sound.
+TEST(AudioClip, SamplesLetGoComeBackFromTheFileAsTheSameSound) {
+  TempFolder folder;
+  auto file = folder.path() / "drip.wav";
+  write_tone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 2, 800);
+  std::string error;
+  auto decoded = AudioClip::load(file, error);
+  ASSERT_TRUE(decoded) << error;
+  const std::vector<std::int16_t> original = decoded->samples();
+  decoded->let_go_of_samples();
+  EXPECT_TRUE(decoded->samples().empty());
+  EXPECT_EQ(decoded->frames(), 800u);  // the clip still knows what it is
+  AudioClip::set_decoding(false);
+  auto header_only = AudioClip::load(file, error);
+  AudioClip::set_decoding(true);
+  ASSERT_TRUE(header_only) << error;
+  for (const auto& clip : {decoded, header_only}) {
+    ASSERT_TRUE(clip->bring_back_samples(error)) << error;
+    EXPECT_EQ(clip->samples(), original);
+  }
+
+  AudioClip made("made", 8000, 1, std::vector<std::int16_t>(10, 7));
+  made.let_go_of_samples();  // nothing to decode it from: it keeps them
+  EXPECT_EQ(made.samples().size(), 10u);
+
+  struct Fault {
+    const char* what;
+    std::function<void()> change;
+    const char* says;
+  };
+  for (const Fault& f : {Fault{"rewritten", [&] { write_tone(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 800); },
+                               "no longer the sound it was"},
+                         Fault{"removed", [&] { std::filesystem::remove(file); }, "not a sound file"}}) {
+    SCOPED_TRACE(f.what);
+    f.change();
+    decoded->let_go_of_samples();
+    error.clear();
+    EXPECT_FALSE(decoded->bring_back_samples(error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(f.says), std::string::npos) << error;
+    EXPECT_TRUE(decoded->samples().empty());
+  }
 }
 
 TEST(AudioClip, FilesThatAreNotMonoOrStereoSoundsAreRefusedByName) {
