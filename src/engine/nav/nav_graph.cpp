@@ -113,13 +113,19 @@ NavSearch NavGraph::search(dtPolyRef start_ref, Vec3 start, dtPolyRef end_ref, V
   int best = from;
   float best_estimate = first.total;
   const int max_steps = kNavSearchNodes * kStepsPerNode;
-  for (int steps = 0; !heap_.empty() && steps < max_steps; ++steps) {
-    int at = heap_pop();
+  // In a corridor the polygon just reached is mostly the cheapest of all: it is taken next
+  // without its trip through the heap, when it is cheaper than anything the heap holds.
+  // Strictly cheaper, so the order is the heap's own.
+  int held = -1;
+  for (int steps = 0; (held >= 0 || !heap_.empty()) && steps < max_steps; ++steps) {
+    int at = held >= 0 ? held : heap_pop();
+    held = -1;
     const Node& current = nodes_[at];
     if (at == to) {
       best = at;
       break;
     }
+    int cheapest = -1;  // of the polygons opened by this step
     for (int k = first_link_[at]; k < first_link_[at + 1]; ++k) {
       int next = links_[k].to;
       if (next == current.parent || !(flags_[next] & area_mask)) continue;
@@ -139,13 +145,21 @@ NavSearch NavGraph::search(dtPolyRef start_ref, Vec3 start, dtPolyRef end_ref, V
       neighbour.parent = at;
       neighbour.cost = cost;
       neighbour.total = total;
-      if (neighbour.heap_at >= 0) bubble_up(neighbour.heap_at, next);
-      else heap_push(next);
+      if (neighbour.heap_at >= 0) {
+        bubble_up(neighbour.heap_at, next);
+      } else if (next != cheapest) {
+        int spare = next;
+        if (cheapest < 0 || total < nodes_[cheapest].total) std::swap(cheapest, spare);
+        if (spare >= 0) heap_push(spare);
+      }
       if (estimate < best_estimate) {
         best_estimate = estimate;
         best = next;
       }
     }
+    if (cheapest < 0) continue;
+    if (heap_.empty() || nodes_[cheapest].total < nodes_[heap_.front()].total) held = cheapest;
+    else heap_push(cheapest);
   }
   int length = 0;
   for (int p = best; p >= 0; p = nodes_[p].parent) ++length;
@@ -168,18 +182,21 @@ bool NavGraph::straight_path(Vec3 start, Vec3 end, const dtPolyRef* path, int co
     return true;
   };
   if (count <= 0 || !add(start)) return false;
+  // The portals along the path once, the end last: the funnel goes back over them at each corner.
+  portals_on_path_.clear();
+  for (int i = 0; i + 1 < count; ++i) {
+    const Portal* p = portal(path[i], path[i + 1]);
+    if (!p) return false;  // not a run of neighbours
+    portals_on_path_.push_back(*p);
+  }
+  portals_on_path_.push_back({end, end});
   Vec3 apex = start, left = start, right = start;
   int apex_at = 0, left_at = 0, right_at = 0;
   for (int i = 0; i < count; ++i) {
-    Vec3 l = end, r = end;  // the last portal is the end itself
-    if (i + 1 < count) {
-      const Portal* p = portal(path[i], path[i + 1]);
-      if (!p) return false;  // not a run of neighbours
-      l = p->left;
-      r = p->right;
-      float t;
-      if (i == 0 && dtDistancePtSegSqr2D(&apex.x, &l.x, &r.x, t) < 0.001f * 0.001f) continue;
-    }
+    const Vec3& l = portals_on_path_[i].left;
+    const Vec3& r = portals_on_path_[i].right;
+    float t;
+    if (i == 0 && count > 1 && dtDistancePtSegSqr2D(&apex.x, &l.x, &r.x, t) < 0.001f * 0.001f) continue;
     // The funnel narrows on each side until the other side crosses it; then the crossed
     // side's corner is a corner of the path and the funnel starts again from there.
     bool restart = false;

@@ -74,6 +74,7 @@ class NavGraph {
   mutable std::vector<Node> nodes_;
   mutable std::vector<int> heap_;
   mutable std::uint32_t search_ = 0;
+  mutable std::vector<Portal> portals_on_path_;
 };
 
 }  // namespace hf
