@@ -6,9 +6,11 @@
 // and corners Detour would: the search is its A* (a polygon is entered at the middle of the
 // portal it was first reached through, a step costs its length, the estimate is the straight
 // line to the end scaled by 0.999, the open list is the same binary heap, neighbours come in
-// the tile's link order), the straight path its funnel over the same portals. A search
+// the tile's link order; only polygons of exactly equal cost may come out of the open list in
+// another order), the straight path its funnel over the same portals. A search
 // touches at most kNavSearchNodes polygons and takes at most a few times that many steps, so
-// it ends however the mesh is shaped.
+// it ends however the mesh is shaped. One query at a time: the scratch is the graph's own, as
+// Detour's node pool belongs to its query object.
 #include <DetourNavMesh.h>
 
 #include <cstdint>
