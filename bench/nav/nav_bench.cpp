@@ -98,6 +98,8 @@ void PathAcrossTheMaze(benchmark::State& state) {
   state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
   state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(queries);
   state.counters["corners"] = static_cast<double>(corners) / static_cast<double>(queries);
+  state.counters["polygons"] = mesh.polygon_count();
+  state.SetLabel("target: median and p99 <= 100 us");
 }
 BENCHMARK(PathAcrossTheMaze)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/nav/nav_graph.h"
 #include "engine/nav/navigation_system.h"
 
 namespace hf {
@@ -91,11 +92,11 @@ bool NavMeshAgent::replan() {
     return true;
   }
   dtPolyRef path[kNavMaxPathPolys];
-  int count = 0;
-  dtStatus s = m.query()->findPath(corridor_->getFirstPoly(), end_ref, corridor_->getPos(), f(end), &filter,
-                                   path, &count, kNavMaxPathPolys);
-  if (dtStatusFailed(s) || count == 0) return false;
-  bool partial = path[count - 1] != end_ref || dtStatusDetail(s, DT_PARTIAL_RESULT);
+  NavSearch search = m.graph().search(corridor_->getFirstPoly(), v3(corridor_->getPos()), end_ref, end,
+                                      filter.getIncludeFlags(), path, kNavMaxPathPolys);
+  int count = search.count;
+  if (count == 0) return false;
+  bool partial = !search.reached;
   if (partial) m.query()->closestPointOnPoly(path[count - 1], f(end), &end.x, nullptr);
   corridor_->setCorridor(f(end), path, count);
   has_path_ = true;

@@ -16,20 +16,23 @@ namespace {
 
 constexpr int kIgnoreRaycastLayer = 2;  // trigger volumes and sensors: never ground
 
+// FNV-1a's step a value at a time rather than a byte at a time (a level's stamp covers every
+// corner of its geometry and is taken at every load), with a shift folding the high bits back
+// down; each step is one to one, so any single change moves the stamp.
 class Stamp {
  public:
-  void bytes(const void* data, size_t n) {
-    auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+  void word(std::uint64_t v) {
+    hash_ = (hash_ ^ v) * 1099511628211ull;
+    hash_ ^= hash_ >> 32;
   }
   void number(float v) {
     if (v == 0) v = 0;  // -0 and 0 are the same place
-    bytes(&v, sizeof v);
+    word(std::bit_cast<std::uint32_t>(v));
   }
-  void number(std::uint64_t v) { bytes(&v, sizeof v); }
+  void number(std::uint64_t v) { word(v); }
   void text(const std::string& s) {
-    number(static_cast<std::uint64_t>(s.size()));
-    bytes(s.data(), s.size());
+    word(s.size());
+    for (unsigned char c : s) word(c);
   }
   std::uint64_t value() const { return hash_; }
 
@@ -67,6 +70,15 @@ NavBakeInput NavBakeInput::of(Scene& scene) {
   // scene order.
   std::stable_sort(parts.begin(), parts.end(),
                    [](const Part& a, const Part& b) { return a.path < b.path; });
+
+  size_t vertices = 0, indices = 0;
+  for (const Part& p : parts) {
+    vertices += p.geometry->vertices.size();
+    indices += p.geometry->indices.size();
+  }
+  in.vertices.reserve(vertices * 3);
+  in.triangles.reserve(indices);
+  in.areas.reserve(indices / 3);
 
   Stamp stamp;
   stamp.number(static_cast<std::uint64_t>(kNavBakerVersion));

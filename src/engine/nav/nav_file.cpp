@@ -1,8 +1,8 @@
 #include "engine/nav/nav_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/nav/nav_bake_input.h"
 #include "engine/prefs/atomic_file.h"
@@ -44,9 +44,12 @@ std::string nav_file_bytes(const NavFile& nav) {
 }
 
 NavFileRead read_nav_file(const std::filesystem::path& file, NavFile& out) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return NavFileRead::missing;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In one read, not a character at a time: the file is read at every load.
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return NavFileRead::damaged;
   if (bytes.size() < kMagicSize || bytes.compare(0, kMagicSize, kMagic) != 0) return NavFileRead::damaged;
   size_t at = kMagicSize;
   std::uint32_t version = 0;

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "engine/nav/nav_graph.h"
+
 namespace hf {
 
 namespace {
@@ -50,6 +52,7 @@ NavMesh::NavMesh(const std::vector<unsigned char>& tile) : id_(next_mesh_id()) {
   }
   std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
   if (dtStatusFailed(query->init(mesh.get(), kNavSearchNodes))) return;
+  graph_ = std::make_unique<NavGraph>(*mesh);
   mesh_ = std::move(mesh);
   query_ = std::move(query);
 }
@@ -86,24 +89,21 @@ NavPath NavMesh::find_path(Vec3 from, Vec3 to, unsigned area_mask) const {
   dtPolyRef start_ref = snap(from, filter, start), end_ref = snap(to, filter, end);
   if (!start_ref || !end_ref) return out;
   dtPolyRef path[kNavMaxPathPolys];
-  int count = 0;
-  dtStatus status = query_->findPath(start_ref, end_ref, f(start), f(end), &filter, path, &count,
-                                     kNavMaxPathPolys);
-  if (dtStatusFailed(status) || count == 0) return out;
-  bool partial = path[count - 1] != end_ref || dtStatusDetail(status, DT_PARTIAL_RESULT);
+  NavSearch search = graph_->search(start_ref, start, end_ref, end, filter.getIncludeFlags(), path,
+                                       kNavMaxPathPolys);
+  if (search.count == 0) return out;
+  int count = search.count;
+  bool partial = !search.reached;
   if (partial) query_->closestPointOnPoly(path[count - 1], f(end), &end.x, nullptr);
   // A straight path turns at most once a portal, so the polygons' count (with the two ends)
   // bounds its corners; a fixed buffer cut long paths short and still called them complete.
-  int room = count + 2;
-  std::vector<float> corners(std::size_t(room) * 3);
-  int ncorners = 0;
-  dtStatus straight = query_->findStraightPath(f(start), f(end), path, count, corners.data(), nullptr, nullptr,
-                                               &ncorners, room);
-  if (dtStatusDetail(straight, DT_BUFFER_TOO_SMALL)) partial = true;
+  // Its ends are held to the first and last polygons, as Detour's string pulling holds them.
+  Vec3 first, last;
+  query_->closestPointOnPolyBoundary(path[0], f(start), &first.x);
+  query_->closestPointOnPolyBoundary(path[count - 1], f(end), &last.x);
+  if (!graph_->straight_path(first, last, path, count, count + 2, out.corners)) partial = true;
   out.found = true;
   out.status = partial ? NavPathStatus::partial : NavPathStatus::complete;
-  for (int i = 0; i < ncorners; ++i)
-    out.corners.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
   return out;
 }
 

@@ -18,6 +18,8 @@ class dtQueryFilter;
 
 namespace hf {
 
+class NavGraph;
+
 inline constexpr Vec3 kNavSnapExtents{1.0f, 2.0f, 1.0f};
 constexpr int kNavSearchNodes = 8192;
 constexpr int kNavMaxPathPolys = 1024;
@@ -62,6 +64,8 @@ class NavMesh {
   // For agents.
   dtNavMesh* detour() const { return mesh_.get(); }
   dtNavMeshQuery* query() const { return query_.get(); }
+  // The path search over the mesh's polygons (only on a mesh that is not empty).
+  const NavGraph& graph() const { return *graph_; }
   // Polygon id and snapped point, or 0.
   std::uint64_t snap(Vec3 p, const dtQueryFilter& filter, Vec3& snapped) const;
 
@@ -70,6 +74,7 @@ class NavMesh {
   struct QueryFree { void operator()(dtNavMeshQuery*) const; };
   std::unique_ptr<dtNavMesh, MeshFree> mesh_;
   std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
+  std::unique_ptr<NavGraph> graph_;
   std::uint64_t id_;
 };
 
