@@ -57,6 +57,15 @@ TEST_F(Arena, TheHudShowsTheKitsHealth) {
   EXPECT_EQ(label.text, "0");
 }
 
+// The spider table wakes for the player at it alone: the kit characters' spheres reaching its
+// zone from across the arena left it on, and every click brought spiders.
+TEST_F(Arena, OnlyThePlayerAtTheSpiderTableSwitchesItOn) {
+  game.run(3);
+  EXPECT_FALSE(game.find("SpiderTable")->active_self());
+  walk.stand(7.6f, -7, 90);
+  EXPECT_TRUE(game.find("SpiderTable")->active_self());
+}
+
 TEST_F(Arena, ThePlatformIsReachedOnlyOverTheJumpLink) {
   auto* nav = hf::NavigationSystem::find();
   ASSERT_NE(nav, nullptr);
