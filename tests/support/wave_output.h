@@ -43,10 +43,13 @@ class WaveOutput {
 // is called before every frame with the seconds played so far.
 template <class EachFrame>
 void play_in_real_time(hf::testing::Harness& game, double seconds, EachFrame each_frame) {
+  // Each frame waits for its own moment on the clock, not a fixed sleep after the work: on a
+  // busy machine the work would add up and the game would fall behind what the device records.
+  auto start = std::chrono::steady_clock::now();
   for (int frame = 0; frame < int(seconds * 60); ++frame) {
     each_frame(frame / 60.0);
     game.frames(1);
-    std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667) * (frame + 1));
   }
 }
 
