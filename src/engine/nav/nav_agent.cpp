@@ -44,6 +44,7 @@ void NavMeshAgent::on_disable() {
 bool NavMeshAgent::place_on_mesh(Vec3 position) {
   const NavMesh& m = mesh();
   placed_on_ = 0;
+  length_.forget();
   Vec3 snapped;
   dtPolyRef ref = m.snap(position, nav_filter(static_cast<unsigned>(areaMask)), snapped);
   if (!ref) return false;
@@ -105,24 +106,12 @@ bool NavMeshAgent::replan() {
 
 float NavMeshAgent::remaining_distance() const {
   if (!has_path_ || !on_mesh()) return 0;
-  const NavMesh& m = mesh();
   dtQueryFilter filter = nav_filter(static_cast<unsigned>(areaMask));
-  float corners[kNavMaxCorners * 3];
-  unsigned char flags[kNavMaxCorners];
-  dtPolyRef polys[kNavMaxCorners];
-  int n = corridor_->findCorners(corners, flags, polys, kNavMaxCorners, m.query(), &filter);
-  Vec3 at = link_ ? link_->start + glm::normalize(link_->end - link_->start) * link_->travelled
-                  : v3(corridor_->getPos());
-  float sum = link_ ? glm::distance(at, link_->end) : 0;
-  if (link_) at = link_->end;
-  for (int i = 0; i < n; ++i) {
-    Vec3 c = v3(&corners[i * 3]);
-    sum += glm::distance(at, c);
-    at = c;
-  }
-  // More corners than counted: the rest of the way as the crow flies.
-  if (n == kNavMaxCorners) sum += glm::distance(at, v3(corridor_->getTarget()));
-  return sum;
+  float ahead = length_.measure(*corridor_, *mesh().query(), filter);
+  if (!link_) return ahead;
+  // On a link the corridor already stands at its end.
+  Vec3 at = link_->start + glm::normalize(link_->end - link_->start) * link_->travelled;
+  return glm::distance(at, link_->end) + ahead;
 }
 
 void NavMeshAgent::move(Vec3 offset) {

@@ -18,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_path_length.h"
 
 class dtPathCorridor;
 
@@ -93,6 +94,7 @@ class NavMeshAgent final : public Component {
   Vec3 velocity_{0, 0, 0};
   Vec3 written_{0, 0, 0};  // where it last put its object
   std::optional<Link> link_;
+  mutable NavPathLength length_;  // what remaining_distance() keeps between asks
 };
 
 }  // namespace hf

@@ -7,10 +7,26 @@
 
 namespace hf {
 
-NavigationSystem::NavigationSystem(std::filesystem::path content_dir) : content_dir_(std::move(content_dir)) {}
-NavigationSystem::~NavigationSystem() = default;
+namespace {
+// Agents reach their system on every call (a patrolling monster a score of times a frame), and
+// the engine finds a system by trying each in turn; so the last one found is remembered with
+// its engine, and forgotten when it goes.
+NavigationSystem* last_found = nullptr;
+const Engine* last_found_in = nullptr;
+}  // namespace
 
-NavigationSystem* NavigationSystem::find() { return Engine::current().system<NavigationSystem>(); }
+NavigationSystem::NavigationSystem(std::filesystem::path content_dir) : content_dir_(std::move(content_dir)) {}
+NavigationSystem::~NavigationSystem() {
+  if (last_found == this) last_found = nullptr;
+}
+
+NavigationSystem* NavigationSystem::find() {
+  Engine& engine = Engine::current();
+  if (last_found && last_found_in == &engine) return last_found;
+  last_found = engine.system<NavigationSystem>();
+  last_found_in = &engine;
+  return last_found;
+}
 
 NavigationSystem& NavigationSystem::current() {
   if (NavigationSystem* n = find()) return *n;

@@ -35,31 +35,6 @@ bool doomed(const GameObject& o) {
   return false;
 }
 
-// The components that hear what happens to a collider: those of its object and, when a rigid
-// body on another object carries it, those of the body's object.
-template <class F>
-void tell(const Collider& c, const char* name, F&& hook) {
-  // Only the components whose class overrides the hook are held: a volume stays round a body
-  // every step, and holding every component of both objects was most of a busy step's cost.
-  // A class's counted hooks are the ones it overrides (a passive record counts none, so its
-  // components are held as before).
-  const std::uint32_t bit = usage_bit(name);
-  auto may_listen = [bit](const Component& comp) {
-    const TypeInfo* type = comp.type_info();
-    return !bit || !type || !type->usage_hooks || (type->usage_hooks & bit);
-  };
-  std::vector<Ref<Component>> listeners;
-  auto gather = [&](const GameObject& o) {
-    for (auto& comp : o.components())
-      if (may_listen(*comp)) listeners.emplace_back(comp.get());
-  };
-  gather(c.object());
-  if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object());
-  for (auto& r : listeners)
-    if (Component* comp = r.get(); comp && comp->is_active_and_enabled())
-      run_hook(*comp, name, [&] { hook(*comp); });
-}
-
 std::pair<std::uint64_t, std::uint64_t> key_of(const Collider& a, const Collider& b) {
   return std::minmax(a.serial(), b.serial());
 }
@@ -137,7 +112,7 @@ void PhysicsSystem::forget(Collider& c) {
   // Nothing will be left to name at the next step, so the other side hears of it now.
   for (auto& s : survivors)
     if (Collider* other = s.get(); other && !doomed(other->object()))
-      tell(*other, "on_trigger_exit", [&](Component& comp) { comp.on_trigger_exit(c); });
+      listeners_.tell(*other, UsageHook::trigger_exit, [&](Component& comp) { comp.on_trigger_exit(c); });
 }
 
 void PhysicsSystem::add(Rigidbody& b) {
@@ -356,7 +331,9 @@ void PhysicsSystem::physics_step(double step) {
 // Pairs with a trigger on one side. Level geometry (colliders without a rigid body) does not
 // set triggers off; rigid bodies, character controllers and other triggers do.
 void PhysicsSystem::report_triggers() {
-  std::map<PairKey, Pair> now;
+  // The lists are kept from step to step, so a report allocates nothing once they have grown
+  // (a report never starts inside another: hooks do not step physics).
+  now_.clear();
   // The broadphase already knows what each volume's bounds meet: no world query per volume.
   world_->gather_volume_candidates();
   for (Entry* e : world_->trigger_entries()) {
@@ -365,35 +342,45 @@ void PhysicsSystem::report_triggers() {
     auto counts = [&](const Collider& o) {
       return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
     };
-    for (Collider* other : world_->volume_contacts(*e, counts)) {
+    contacts_.clear();
+    world_->volume_contacts(*e, counts, contacts_);
+    for (Collider* other : contacts_) {
       Collider* a = trigger->serial() < other->serial() ? trigger : other;
       Collider* b = a == trigger ? other : trigger;
-      PairKey key = key_of(*a, *b);
-      now.try_emplace(key, Pair{key, a, b});
+      now_.push_back({key_of(*a, *b), a, b});
     }
   }
-  std::vector<Pair> exits, enters, stays;
+  auto by_key = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(now_.begin(), now_.end(), by_key);
+  now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+             now_.end());
+  auto is_now = [&](const PairKey& k) {
+    return std::binary_search(now_.begin(), now_.end(), Pair{k, {}, {}}, by_key);
+  };
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
   for (auto& [k, p] : trigger_pairs_)
-    if (!now.contains(k)) exits.push_back(p);
-  for (auto& [k, p] : now) (trigger_pairs_.contains(k) ? stays : enters).push_back(p);
+    if (!is_now(k)) exits_.push_back(p);
+  for (Pair& p : now_) (trigger_pairs_.contains(p.key) ? stays_ : enters_).push_back(p);
 
   // Leaving first, so that a step from one volume into the next reads in order.
-  for (Pair& p : exits) {
+  for (Pair& p : exits_) {
     trigger_pairs_.erase(p.key);
     if (!p.a || !p.b) continue;
-    tell(*p.a, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.b); });
-    tell(*p.b, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.a); });
+    listeners_.tell(*p.a, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.b); });
+    listeners_.tell(*p.b, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.a); });
   }
-  for (Pair& p : enters) {
+  for (Pair& p : enters_) {
     if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
     trigger_pairs_[p.key] = p;
-    tell(*p.a, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.b); });
-    tell(*p.b, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.a); });
+    listeners_.tell(*p.a, UsageHook::trigger_enter, [&](Component& c) { c.on_trigger_enter(*p.b); });
+    listeners_.tell(*p.b, UsageHook::trigger_enter, [&](Component& c) { c.on_trigger_enter(*p.a); });
   }
-  for (Pair& p : stays) {
+  for (Pair& p : stays_) {
     if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    tell(*p.a, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.b); });
-    tell(*p.b, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.a); });
+    listeners_.tell(*p.a, UsageHook::trigger_stay, [&](Component& c) { c.on_trigger_stay(*p.b); });
+    listeners_.tell(*p.b, UsageHook::trigger_stay, [&](Component& c) { c.on_trigger_stay(*p.a); });
   }
 }
 
@@ -447,8 +434,8 @@ void PhysicsSystem::report_collisions() {
     Collision seen_by_a{&b, &b.object(), b.attached_rigidbody(), t->contacts, relative};
     Collision seen_by_b{&a, &a.object(), a.attached_rigidbody(), {}, -relative};
     for (const ContactPoint& p : t->contacts) seen_by_b.contacts.push_back({p.point, -p.normal, &b, &a});
-    tell(a, "on_collision", [&](Component& c) { c.on_collision(seen_by_a); });
-    if (t->b) tell(b, "on_collision", [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
+    listeners_.tell(a, UsageHook::collision, [&](Component& c) { c.on_collision(seen_by_a); });
+    if (t->b) listeners_.tell(b, UsageHook::collision, [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
   }
 }
 

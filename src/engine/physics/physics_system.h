@@ -15,6 +15,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/physics/hook_listeners.h"
 #include "engine/physics/physics.h"
 
 namespace hf {
@@ -100,6 +101,10 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Collider*> to_home_;  // colliders that came, or changed kind
   PhysicsStats stats_;
   std::map<PairKey, Pair> trigger_pairs_;
+  // A step's reports, kept between steps (see report_triggers).
+  std::vector<Pair> now_, exits_, enters_, stays_;
+  std::vector<Collider*> contacts_;
+  HookListeners listeners_;
   std::set<PairKey> touching_;
   std::map<const detail::Entry*, Vec3> velocity_before_step_;
 };

@@ -73,12 +73,15 @@ void contacts_unless_volume(btBroadphasePair& pair, btCollisionDispatcher& dispa
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// Gathers what a probe touches, each collider once with its deepest push. With `moving_only`,
-// level geometry and entries with nothing on a layer the probe's first collider may meet are
-// passed over before any contact is worked out.
+// Gathers what a probe touches, each collider once with its deepest push, into `deepest`
+// (emptied first). With `moving_only`, level geometry and entries with nothing on a layer the
+// probe's first collider may meet are passed over before any contact is worked out.
+using Deepest = std::vector<std::pair<Collider*, Vec3>>;
 struct ContactGather : btCollisionWorld::ContactResultCallback {
-  ContactGather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
-      : world(w), probe(p), accept(f), moving_only(m) {}
+  ContactGather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m, Deepest& d)
+      : world(w), probe(p), accept(f), moving_only(m), deepest(d) {
+    deepest.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!ContactResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
     if (!moving_only) return true;
@@ -110,24 +113,22 @@ struct ContactGather : btCollisionWorld::ContactResultCallback {
       it->second = push;
     return 0;
   }
-  // The colliders in serial order, and the sum of their pushes into `push`.
-  std::vector<Collider*> gathered(Vec3* push) {
+  // Adds the colliders to `out` in serial order, and the sum of their pushes into `push`.
+  void gathered(std::vector<Collider*>& out, Vec3* push) {
     std::sort(deepest.begin(), deepest.end(),
               [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
-    std::vector<Collider*> out;
     Vec3 sum{0, 0, 0};
     for (auto& [c, v] : deepest) {
       out.push_back(c);
       sum += v;
     }
     if (push) *push = sum;
-    return out;
   }
   const PhysicsWorld& world;
   const btCollisionObject& probe;
   const ColliderFilter& accept;
   bool moving_only;
-  std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
+  Deepest& deepest;  // in visiting order, never by address
 };
 
 std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collider& b) {
@@ -604,9 +605,12 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
 
 std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
                                                  Vec3* push) const {
-  ContactGather cb(*this, probe, accept, false);
+  Deepest deepest;
+  ContactGather cb(*this, probe, accept, false, deepest);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactTest(&probe, cb);
-  return cb.gathered(push);
+  std::vector<Collider*> out;
+  cb.gathered(out, push);
+  return out;
 }
 
 std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const Pose& pose,
@@ -630,13 +634,13 @@ void PhysicsWorld::gather_volume_candidates() {
   }
 }
 
-std::vector<Collider*> PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept) const {
-  ContactGather cb(*this, *volume.object, accept, true);
+void PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept, std::vector<Collider*>& out) const {
+  ContactGather cb(*this, *volume.object, accept, true, volume_scratch_);
   auto& world = const_cast<btDiscreteDynamicsWorld&>(*world_);
   for (Entry* other : volume.candidates)
     if (other->in_bullet && cb.needsCollision(other->object->getBroadphaseHandle()))
       world.contactPairTest(volume.object.get(), other->object.get(), cb);
-  return cb.gathered(nullptr);
+  cb.gathered(out, nullptr);
 }
 
 bool PhysicsWorld::holds(const btCollisionObject& object, const Collider& c, Vec3 point) const {
@@ -645,7 +649,8 @@ bool PhysicsWorld::holds(const btCollisionObject& object, const Collider& c, Vec
   probe.setCollisionShape(&speck);
   probe.setWorldTransform(bt(Pose{point}));
   ColliderFilter only = [&](const Collider& x) { return &x == &c; };
-  ContactGather cb(*this, probe, only, false);
+  Deepest deepest;
+  ContactGather cb(*this, probe, only, false, deepest);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactPairTest(&probe, const_cast<btCollisionObject*>(&object), cb);
   return !cb.deepest.empty();
 }

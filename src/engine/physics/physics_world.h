@@ -192,10 +192,10 @@ class PhysicsWorld {
   // Gives each trigger volume the entries whose bounds meet its own, as the broadphase pairs
   // them (level geometry never among them: a volume's reports never name it).
   void gather_volume_candidates();
-  // The colliders among the volume's candidates whose pieces overlap its own, each once, in
-  // serial order. Entries with nothing on a layer the volume's first collider may meet are
-  // passed over before any contact is worked out.
-  std::vector<Collider*> volume_contacts(Entry& volume, const ColliderFilter& accept) const;
+  // Adds to `out` the colliders among the volume's candidates whose pieces overlap its own,
+  // each once, in serial order. Entries with nothing on a layer the volume's first collider may
+  // meet are passed over before any contact is worked out.
+  void volume_contacts(Entry& volume, const ColliderFilter& accept, std::vector<Collider*>& out) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
@@ -227,6 +227,8 @@ class PhysicsWorld {
   std::uint64_t filter_version_ = 0;  // layers, ignored pairs and refreshed pairs
   std::array<std::uint32_t, 32> layer_masks_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
+  // What volume_contacts gathers into, kept so a step's reports allocate nothing.
+  mutable std::vector<std::pair<Collider*, Vec3>> volume_scratch_;
 };
 
 }  // namespace detail

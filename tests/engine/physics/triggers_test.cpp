@@ -8,6 +8,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// At the first stay it hears, it destroys what stays and switches off the object named by
+// `alsoOff`, in the middle of the step's deliveries.
+struct Shredder : hf::Component {
+  std::string alsoOff;
+  bool done = false;
+  void on_trigger_stay(hf::Collider& other) override {
+    if (std::exchange(done, true)) return;
+    hf::destroy(other.object());
+    if (hf::GameObject* o = hf::engine().scene().find_path(alsoOff)) o->set_active(false);
+  }
+  static void describe(hf::Describe<Shredder>& d) { d.field("alsoOff", &Shredder::alsoOff); }
+};
+
 // A volume at the origin with a piece of wall poking into it, and two kinematic crates
 // waiting outside.
 const char* kRoom = R"(
@@ -118,6 +131,38 @@ TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
   }
 }
 
+// Stays are told while the step's pairs are walked: a listener that destroys one side and
+// switches off a third body mid-way changes what the rest hear, and nothing else.
+TEST_F(PhysicsTest, AListenerMayDestroyWhatStaysWhileStaysAreTold) {
+  start(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: BoxCollider, isTrigger: true, size: [2, 2, 2]}
+      - {type: Shredder, alsoOff: Bin}
+      - {type: PhysicsListener}
+  - name: Crate
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+  - name: Barrel
+    position: [0.5, 0, 0]
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+  - name: Bin
+    position: [-0.5, 0, 0]
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+)");
+  steps(1);
+  EXPECT_EQ(without_stays(take()).size(), 6u);  // all three came in
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume stay Crate", "Crate stay Volume", "Volume stay Barrel", "Barrel stay Volume",
+                           "Volume exit Crate"}));
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume exit Bin", "Volume stay Barrel", "Barrel stay Volume"}));
+  for (int i = 0; i < 3; ++i) {
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"Volume stay Barrel", "Barrel stay Volume"}));
+  }
+}
+
 TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
   steps(2);
   place("Volume", {5, 0, 0});  // the crate has not moved since it was made
@@ -178,3 +223,5 @@ TEST_F(Triggers, ACharacterControllerSetsVolumesOff) {
 }
 
 }  // namespace
+
+HF_COMPONENT(Shredder, "Shredder")
