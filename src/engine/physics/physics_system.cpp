@@ -485,22 +485,27 @@ std::optional<RayHit> PhysicsSystem::spherecast(Vec3 origin, float radius, Vec3 
   if (glm::length(direction) < 1e-8f || !(radius > 0)) return std::nullopt;
   sync_for_query();
   Vec3 d = glm::normalize(direction);
-  std::vector<Collider*> skip = inside(origin);
-  auto accept = query_filter(mask, triggers, skip);
   btSphereShape ball(radius);
+  std::vector<Collider*> none;
   // Starting against a blocker counts as blocked where we stand.
-  std::vector<Collider*> touching = world_->overlapping(ball, Pose{origin}, accept);
-  if (!touching.empty()) {
-    Collider* c = touching.front();
+  auto blocked_here = [&](Collider* c) {
     Vec3 p = c->closest_point(origin);
     Vec3 away = origin - p;
     return RayHit{c, p, glm::length(away) > 1e-6f ? glm::normalize(away) : -d, 0};
+  };
+  if (!(max_distance > 0)) {
+    // No way to go: only where it starts counts.
+    std::vector<Collider*> skip = inside(origin);
+    std::vector<Collider*> touching = world_->overlapping(ball, Pose{origin}, query_filter(mask, triggers, skip));
+    if (touching.empty()) return std::nullopt;
+    return blocked_here(touching.front());
   }
-  if (!(max_distance > 0)) return std::nullopt;
   float reach = std::min(max_distance, kFarthest);
-  auto hit = world_->sweep(ball, Pose{origin}, origin + d * reach, accept);
+  // The sweep tells what holds its start and what it overlaps there itself.
+  auto hit = world_->sweep_out_of_start(ball, origin, origin + d * reach, query_filter(mask, triggers, none));
   if (!hit) return std::nullopt;
-  return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
+  if (hit->at_start) return blocked_here(hit->hit.collider);
+  return RayHit{hit->hit.collider, hit->hit.point, hit->hit.normal, hit->hit.fraction * reach};
 }
 
 std::vector<Collider*> PhysicsSystem::overlap_sphere(Vec3 center, float radius, LayerMask mask,

@@ -603,6 +603,75 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
                 cb.m_closestHitFraction};
 }
 
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweep_out_of_start(const btConvexShape& shape, Vec3 from,
+                                                                        Vec3 to, const ColliderFilter& accept) const {
+  struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+    Closest(const PhysicsWorld& w, const btConvexShape& shape, Vec3 a, Vec3 b, const ColliderFilter& f)
+        : ClosestConvexResultCallback(bt(a), bt(b)), world(w), start(a), accept(f), direction(bt(b - a)) {
+      probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+      probe.setWorldTransform(bt(Pose{a}));
+      shape.getAabb(probe.getWorldTransform(), start_min, start_max);
+      taken = [this](const Collider& c) { return accept(c) && !passed_through(c); };
+    }
+    bool passed_through(const Collider& c) const {
+      return std::find(holding.begin(), holding.end(), &c) != holding.end();
+    }
+    // Near the start, what holds it is passed through and what the shape already overlaps
+    // stops it at once; neither is swept.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ClosestConvexResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
+      if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, start_min, start_max)) return true;
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      const Entry* e = entry_of(object);
+      for (Collider* c : e->child_collider)
+        if (!passed_through(*c) && world.holds(*object, *c, start)) holding.push_back(c);
+      Collider* touch = world.first_overlap(probe, *object, taken);
+      if (!touch) return true;
+      if (!first_touch || touch->serial() < first_touch->serial()) first_touch = touch;
+      return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+      Entry* e = entry_of(r.m_hitCollisionObject);
+      Collider* c = e ? e->collider_at(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
+      if (!c || !taken(*c)) return m_closestHitFraction;
+      btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      // A surface we are already leaving does not stop us.
+      if (n.dot(direction) >= 0) return m_closestHitFraction;
+      hit = c;
+      return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);
+    }
+    const PhysicsWorld& world;
+    Vec3 start;
+    const ColliderFilter& accept;
+    ColliderFilter taken;
+    btVector3 direction;
+    mutable btCollisionObject probe;
+    btVector3 start_min, start_max;
+    mutable std::vector<Collider*> holding;
+    mutable Collider* first_touch = nullptr;
+    Collider* hit = nullptr;
+  } cb(*this, shape, from, to, accept);
+  if (from == to) return std::nullopt;
+  world_->convexSweepTest(&shape, bt(Pose{from}), bt(Pose{to}), cb);
+  if (cb.first_touch) return SweepHit{{cb.first_touch, from, {0, 0, 0}, 0}, true};
+  if (!cb.hit) return std::nullopt;
+  return SweepHit{{cb.hit, hf_vec(cb.m_hitPointWorld), glm::normalize(hf_vec(cb.m_hitNormalWorld)),
+                   cb.m_closestHitFraction},
+                  false};
+}
+
+Collider* PhysicsWorld::first_overlap(btCollisionObject& probe, btCollisionObject& object,
+                                      const ColliderFilter& accept) const {
+  Deepest deepest;
+  ContactGather cb(*this, probe, accept, false, deepest);
+  const_cast<btDiscreteDynamicsWorld&>(*world_).contactPairTest(&probe, &object, cb);
+  Collider* first = nullptr;
+  for (auto& [c, push] : deepest)
+    if (!first || c->serial() < first->serial()) first = c;
+  return first;
+}
+
 std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
                                                  Vec3* push) const {
   Deepest deepest;

@@ -186,6 +186,16 @@ class PhysicsWorld {
   std::optional<RawHit> ray(Vec3 from, Vec3 to, const ColliderFilter& accept, bool out_of_start = false) const;
   std::optional<RawHit> sweep(const btConvexShape& shape, const Pose& from, Vec3 to,
                               const ColliderFilter& accept) const;
+  // A sweep that starts where it may already touch something: colliders holding `from` are
+  // passed through, as a ray leaving them is, and one the shape overlaps at `from` stops it
+  // there (`at_start`, the first such collider in serial order). Only what the sweep's own
+  // broadphase pass meets near the start is asked, so no overlap query of the world runs.
+  struct SweepHit {
+    RawHit hit;
+    bool at_start = false;
+  };
+  std::optional<SweepHit> sweep_out_of_start(const btConvexShape& shape, Vec3 from, Vec3 to,
+                                             const ColliderFilter& accept) const;
   // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
@@ -211,6 +221,8 @@ class PhysicsWorld {
   void watch_transforms(Entry& entry);
   // Whether `point` lies in one of the pieces `c` has in `object`.
   bool holds(const btCollisionObject& object, const Collider& c, Vec3 point) const;
+  // The first collider of `object`, in serial order, that `probe` overlaps and `accept` takes.
+  Collider* first_overlap(btCollisionObject& probe, btCollisionObject& object, const ColliderFilter& accept) const;
   std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept, Vec3* push) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
