@@ -339,8 +339,13 @@ void PhysicsSystem::report_triggers() {
   for (Entry* e : world_->trigger_entries()) {
     if (e->members.empty() || e->candidates.empty()) continue;
     Collider* trigger = e->members.front();
+    // A volume carried by a body is one of its pieces, and pieces of one body never meet: a
+    // monster's senses never report its own capsule.
+    Rigidbody* carrier = trigger->attached_rigidbody();
+    const Entry* own_body = carrier ? carrier->entry_ : nullptr;
     auto counts = [&](const Collider& o) {
-      return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
+      return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && o.entry_ != own_body &&
+             world_->may_touch(*trigger, o);
     };
     contacts_.clear();
     world_->volume_contacts(*e, counts, contacts_);

@@ -163,6 +163,22 @@ objects:
   }
 }
 
+// A volume under a body is one of its pieces: it never hears the body's own colliders, only
+// what comes in from outside.
+TEST_F(Triggers, AVolumeCarriedByABodyNeverHearsThatBody) {
+  hf::GameObject& crate = obj("Crate");
+  hf::GameObject& reach = engine.create_object("Reach");
+  reach.transform().set_parent(&crate.transform(), false);
+  reach.add_component<hf::SphereCollider>().set_trigger(true);
+  reach.get_component<hf::SphereCollider>()->set_radius(1);
+  reach.add_component<probe::PhysicsListener>();
+  steps(2);
+  EXPECT_EQ(take(), Lines{});
+  place("Barrel", {5, 0, 0.8f});
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Barrel enter Reach", "Reach enter Barrel", "Crate enter Barrel"}));
+}
+
 TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
   steps(2);
   place("Volume", {5, 0, 0});  // the crate has not moved since it was made
