@@ -175,6 +175,8 @@ void NavMeshAgent::cross_link(float dt) {
   write_position(link_->start + dir * link_->travelled);
 }
 
+bool NavMeshAgent::moved_from_outside() const { return glm::distance(transform().position(), written_) > 1e-3f; }
+
 void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
   if (dt <= 0) return;
   if (!on_mesh()) {
@@ -182,7 +184,7 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
     if (!place_on_mesh(transform().position())) return;
   }
   // Moved from outside (a teleport, a script): start again from there.
-  if (glm::distance(transform().position(), written_) > 1e-3f && !warp(transform().position())) return;
+  if (moved_from_outside() && !warp(transform().position())) return;
   if (link_) {
     if (!stopped_) cross_link(dt);
     return;

@@ -67,8 +67,13 @@ class NavMeshAgent final : public Component {
   void on_enable() override;
   void on_disable() override;
 
-  // One frame of steering (the navigation system calls it).
+  // One frame of steering (the navigation system calls it), keeping clear of `agents` (those
+  // near enough to overlap it; any others are passed over).
   void step(float dt, const std::vector<NavMeshAgent*>& agents);
+  // Where it last put its object: what other agents keep clear of.
+  Vec3 stands_at() const { return written_; }
+  // Its object was put elsewhere since, from outside: its next step starts again from there.
+  bool moved_from_outside() const;
 
   static void describe(Describe<NavMeshAgent>& d);
 

@@ -53,8 +53,28 @@ NavMeshSource NavigationSystem::mesh_source() {
 void NavigationSystem::after_update() {
   if (agents_.empty()) return;
   auto dt = static_cast<float>(Engine::current().time().delta);
+  // Each agent keeps clear of the others it overlaps, looked for on the grid among those
+  // standing round it; one moved from outside starts its step elsewhere, so it is shown all.
+  float widest = 0;
+  standing_.clear();
+  for (NavMeshAgent* a : agents_) {
+    standing_.push_back(a->stands_at());
+    widest = std::max(widest, a->radius);
+  }
+  grid_.build(standing_, 2 * widest);
   // Steps run no component code, so the list stays as it is while they run.
-  for (NavMeshAgent* a : agents_) a->step(dt, agents_);
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent& a = *agents_[i];
+    if (a.moved_from_outside()) {
+      a.step(dt, agents_);
+    } else {
+      grid_.near(a.stands_at(), near_);
+      neighbours_.clear();
+      for (std::size_t j : near_) neighbours_.push_back(agents_[j]);
+      a.step(dt, neighbours_);
+    }
+    grid_.moved(i, a.stands_at());
+  }
 }
 
 void NavigationSystem::scene_loaded(Scene& scene) { load_for(scene); }

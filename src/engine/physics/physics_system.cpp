@@ -338,20 +338,23 @@ void PhysicsSystem::report_triggers() {
   world_->gather_volume_candidates();
   for (Entry* e : world_->trigger_entries()) {
     if (e->members.empty() || e->candidates.empty()) continue;
-    Collider* trigger = e->members.front();
+    struct Volume {
+      Collider* trigger;
+      const Entry* own_body;
+    } v{e->members.front(), nullptr};
     // A volume carried by a body is one of its pieces, and pieces of one body never meet: a
     // monster's senses never report its own capsule.
-    Rigidbody* carrier = trigger->attached_rigidbody();
-    const Entry* own_body = carrier ? carrier->entry_ : nullptr;
-    auto counts = [&](const Collider& o) {
-      return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && o.entry_ != own_body &&
-             world_->may_touch(*trigger, o);
+    if (Rigidbody* carrier = v.trigger->attached_rigidbody()) v.own_body = carrier->entry_;
+    // Two pointers, small enough for the filter to hold without allocating.
+    auto counts = [this, &v](const Collider& o) {
+      return &o != v.trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && o.entry_ != v.own_body &&
+             world_->may_touch(*v.trigger, o);
     };
     contacts_.clear();
     world_->volume_contacts(*e, counts, contacts_);
     for (Collider* other : contacts_) {
-      Collider* a = trigger->serial() < other->serial() ? trigger : other;
-      Collider* b = a == trigger ? other : trigger;
+      Collider* a = v.trigger->serial() < other->serial() ? v.trigger : other;
+      Collider* b = a == v.trigger ? other : v.trigger;
       now_.push_back({key_of(*a, *b), a, b});
     }
   }

@@ -151,8 +151,10 @@ Collider* Entry::collider_at(int child) const {
 }
 
 // Decides which broadphase pairs are kept: a trigger volume with anything but level geometry
-// (the volume's candidates; layers are judged per collider when it reports), otherwise only
-// pairs with a dynamic body and only what the layers and ignore list allow.
+// (the volume's candidates; layers are judged per collider when it reports, but a volume and
+// another volume or a character's capsule, each one collider on its object's layer, are
+// judged here, so that senses kept apart by the layer rules are no candidates of each other),
+// otherwise only pairs with a dynamic body and only what the layers and ignore list allow.
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const PhysicsWorld& w) : world_(w) {}
@@ -160,8 +162,12 @@ class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
     const Entry* a = entry_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Entry* b = entry_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return false;
-    if (a->kind == EntryKind::trigger) return b->kind != EntryKind::fixed;
-    if (b->kind == EntryKind::trigger) return a->kind != EntryKind::fixed;
+    if (b->kind == EntryKind::trigger) std::swap(a, b);
+    if (a->kind == EntryKind::trigger) {
+      if (b->kind == EntryKind::fixed) return false;
+      bool single = b->kind == EntryKind::trigger || b->kind == EntryKind::controller;
+      return !single || world_.layers_collide(a->owner->layer(), b->owner->layer());
+    }
     if (!a->dynamic() && !b->dynamic()) return false;
     return world_.entries_may_touch(*a, *b);
   }

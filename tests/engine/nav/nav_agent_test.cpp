@@ -181,6 +181,26 @@ TEST_F(NavTest, AgentsOnTheSameSpotArePushedApart) {
   EXPECT_GT(glm::distance(at("A"), at("B")), 0.9f);
 }
 
+// Agents of many sizes, packed and all sent to one spot, end up apart: each keeps clear of
+// every agent it overlaps, however the ground between them is divided.
+TEST_F(NavTest, ACrowdOfAgentsOfManySizesEndsUpApart) {
+  std::string crowd = kNavFloor;
+  const float radii[] = {0.3f, 0.9f, 0.5f, 0.4f, 0.7f, 0.35f};
+  for (int i = 0; i < 18; ++i)
+    crowd += "  - {name: A" + std::to_string(i) + ", position: [" + std::to_string(-3 + (i % 6) * 1.1f) + ", 0, " +
+             std::to_string(-2 + (i / 6) * 1.3f) + "], components: [{type: NavMeshAgent, acceleration: 20, radius: " +
+             std::to_string(radii[i % 6]) + "}]}\n";
+  start_objects(crowd);
+  for (int i = 0; i < 18; ++i) agent("A" + std::to_string(i)).set_destination({0.3f, 0, 0.2f});
+  frames(600);
+  for (int i = 0; i < 18; ++i)
+    for (int j = i + 1; j < 18; ++j) {
+      hf::Vec3 d = at("A" + std::to_string(i)) - at("A" + std::to_string(j));
+      float reach = radii[i % 6] + radii[j % 6];
+      EXPECT_GT(glm::length(hf::Vec3(d.x, 0, d.z)), 0.9f * reach) << "A" << i << " and A" << j;
+    }
+}
+
 TEST_F(NavTest, AnAgentAddedAtRunTimeWalksAndOneDestroyedIsForgotten) {
   start_objects(kNavFloor);
   auto& o = engine.create_object("Late");
