@@ -131,6 +131,58 @@ struct ContactGather : btCollisionWorld::ContactResultCallback {
   Deepest& deepest;  // in visiting order, never by address
 };
 
+// A sphere or a capsule as its core segment and radius: what most volumes and the bodies they
+// wait for are (senses, characters' capsules), and two of them meet when their segments come
+// within the sum of the radii. Worked out here, it gives Bullet's answer at a small part of
+// the cost of its general convex test.
+struct Rounded {
+  btVector3 a, b;  // the segment's ends (one point for a sphere)
+  btScalar radius = 0;
+};
+
+std::optional<Rounded> rounded(const btCollisionObject& o) {
+  const btCollisionShape* shape = o.getCollisionShape();
+  const btTransform& t = o.getWorldTransform();
+  if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return Rounded{t.getOrigin(), t.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius()};
+  if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    btVector3 half = t.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    return Rounded{t.getOrigin() - half, t.getOrigin() + half, capsule->getRadius()};
+  }
+  return std::nullopt;
+}
+
+// The squared distance between segments p1-q1 and p2-q2 (closest points by clamped parameters).
+btScalar segment_distance2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+  btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+  constexpr btScalar tiny = 1e-12f;
+  btScalar s = 0, t = 0;
+  if (a <= tiny && e <= tiny) return r.dot(r);
+  if (a <= tiny) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    btScalar c = d1.dot(r);
+    if (e <= tiny) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > tiny ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = btClamped(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  btVector3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+  return gap.dot(gap);
+}
+
 std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collider& b) {
   return std::minmax(a.serial(), b.serial());
 }
@@ -712,9 +764,19 @@ void PhysicsWorld::gather_volume_candidates() {
 void PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept, std::vector<Collider*>& out) const {
   ContactGather cb(*this, *volume.object, accept, true, volume_scratch_);
   auto& world = const_cast<btDiscreteDynamicsWorld&>(*world_);
-  for (Entry* other : volume.candidates)
-    if (other->in_bullet && cb.needsCollision(other->object->getBroadphaseHandle()))
+  std::optional<Rounded> own = rounded(*volume.object);
+  for (Entry* other : volume.candidates) {
+    if (!other->in_bullet || !cb.needsCollision(other->object->getBroadphaseHandle())) continue;
+    std::optional<Rounded> theirs = own ? rounded(*other->object) : std::nullopt;
+    if (!theirs) {
       world.contactPairTest(volume.object.get(), other->object.get(), cb);
+      continue;
+    }
+    btScalar reach = own->radius + theirs->radius;
+    Collider* c = other->collider_at(0);
+    if (segment_distance2(own->a, own->b, theirs->a, theirs->b) <= reach * reach && c && accept(*c))
+      volume_scratch_.emplace_back(c, Vec3{0, 0, 0});
+  }
   cb.gathered(out, nullptr);
 }
 

@@ -1,5 +1,6 @@
 // Trigger volumes: enter, stay once per step, exit (also when either side goes away), trigger
 // against trigger, several entering in one step, and what the layers and ignore list allow.
+#include <cmath>
 #include <functional>
 
 #include "physics_fixture.h"
@@ -203,6 +204,52 @@ TEST_F(Triggers, ACreepingVolumeMeetsAndLeavesACrateWhereTheyTouch) {
   };
   EXPECT_EQ(creep(3.01f, 0.04f, 30), std::vector<float>{3.01f + 0.04f * 19});  // 3.77, the first past
   EXPECT_EQ(creep(4.21f, -0.04f, 30), std::vector<float>{4.21f - 0.04f * 12});  // 3.73
+}
+
+// A round volume creeping 1 cm a step towards a ball or a capsule, standing or lying, meets it
+// within a step of where their surfaces touch, and leaves it there on the way back.
+TEST_F(PhysicsTest, ARoundVolumeMeetsRoundBodiesWhereTheirSurfacesTouch) {
+  struct Case {
+    const char* what;
+    const char* body;
+    float touch;  // the volume's centre when they touch
+  };
+  const Case cases[] = {
+      {"a ball", "{type: SphereCollider, radius: 0.3}", 5 - 1.3f},
+      {"a standing capsule", "{type: CapsuleCollider, radius: 0.35, height: 1.8}", 5 - 1.35f},
+      {"a capsule lying along the way", "{type: CapsuleCollider, radius: 0.35, height: 1.8, direction: 0}", 5 - 1.9f},
+      {"a capsule lifted above the way", "{type: CapsuleCollider, radius: 0.35, height: 1.8, center: [0, 1.5, 0]}",
+       5 - std::sqrt(1.35f * 1.35f - 0.95f * 0.95f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(std::string(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: SphereCollider, isTrigger: true, radius: 1}
+      - {type: PhysicsListener}
+  - name: Body
+    position: [5, 0, 0]
+    components: [)") + c.body + R"(, {type: Rigidbody, isKinematic: true}]
+)");
+    auto heard_at = [&](float from, float by) {
+      for (int i = 0; i < 200; ++i) {
+        float x = from + by * static_cast<float>(i);
+        obj("Volume").transform().set_position({x, 0, 0});
+        steps(1);
+        for (const std::string& line : take())
+          if (line == "Volume enter Body" || line == "Volume exit Body") return x;
+      }
+      return 0.0f;
+    };
+    float met = heard_at(c.touch - 1.005f, 0.01f);
+    EXPECT_GE(met, c.touch);
+    EXPECT_LT(met, c.touch + 0.01f);
+    float left = heard_at(c.touch + 0.505f, -0.01f);
+    EXPECT_LE(left, c.touch);
+    EXPECT_GT(left, c.touch - 0.01f);
+  }
 }
 
 // A ball that only the simulation moves falls through the volume: it is heard coming and
