@@ -27,10 +27,18 @@ class HookListeners {
  public:
   template <class F>
   void tell(const Collider& c, UsageHook hook, F&& call) {
+    tell_carried(c, c.attached_rigidbody(), hook, call);
+  }
+  // The same when the caller knows the rigid body carrying `c` (null: none).
+  template <class F>
+  void tell_carried(const Collider& c, const Rigidbody* carrier, UsageHook hook, F&& call) {
+    const GameObject* body = carrier && &carrier->object() != &c.object() ? &carrier->object() : nullptr;
+    // Most reports reach nobody who listens: found out before any list is taken.
+    if (!any_listens(c.object(), hook) && !(body && any_listens(*body, hook))) return;
     Lease lease(*this);
     std::vector<Ref<Component>>& listeners = lease.list;
     gather(c.object(), hook, listeners);
-    if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object(), hook, listeners);
+    if (body) gather(*body, hook, listeners);
     const char* name = kUsageHookNames[static_cast<int>(hook)].data();
     for (auto& r : listeners)
       if (Component* comp = r.get(); comp && comp->is_active_and_enabled())
@@ -51,6 +59,11 @@ class HookListeners {
   static bool listens(const Component& comp, UsageHook hook) {
     const TypeInfo* type = comp.type_info();
     return !type || (type->overridden_hooks & usage_bit(hook));
+  }
+  static bool any_listens(const GameObject& o, UsageHook hook) {
+    for (auto& comp : o.components())
+      if (listens(*comp, hook)) return true;
+    return false;
   }
   static void gather(const GameObject& o, UsageHook hook, std::vector<Ref<Component>>& out) {
     for (auto& comp : o.components())

@@ -344,7 +344,8 @@ void PhysicsSystem::report_triggers() {
     } v{e->members.front(), nullptr};
     // A volume carried by a body is one of its pieces, and pieces of one body never meet: a
     // monster's senses never report its own capsule.
-    if (Rigidbody* carrier = v.trigger->attached_rigidbody()) v.own_body = carrier->entry_;
+    e->carried_by = v.trigger->attached_rigidbody();
+    if (e->carried_by) v.own_body = e->carried_by->entry_;
     // Two pointers, small enough for the filter to hold without allocating.
     auto counts = [this, &v](const Collider& o) {
       return &o != v.trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && o.entry_ != v.own_body &&
@@ -358,19 +359,19 @@ void PhysicsSystem::report_triggers() {
       now_.push_back({key_of(*a, *b), a, b});
     }
   }
-  auto by_key = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  auto by_key = [](const StepPair& x, const StepPair& y) { return x.key < y.key; };
   std::sort(now_.begin(), now_.end(), by_key);
-  now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+  now_.erase(std::unique(now_.begin(), now_.end(), [](const StepPair& x, const StepPair& y) { return x.key == y.key; }),
              now_.end());
   auto is_now = [&](const PairKey& k) {
-    return std::binary_search(now_.begin(), now_.end(), Pair{k, {}, {}}, by_key);
+    return std::binary_search(now_.begin(), now_.end(), StepPair{k, nullptr, nullptr}, by_key);
   };
   exits_.clear();
   enters_.clear();
   stays_.clear();
   for (auto& [k, p] : trigger_pairs_)
     if (!is_now(k)) exits_.push_back(p);
-  for (Pair& p : now_) (trigger_pairs_.contains(p.key) ? stays_ : enters_).push_back(p);
+  for (StepPair& p : now_) (trigger_pairs_.contains(p.key) ? stays_ : enters_).push_back(p);
 
   // Leaving first, so that a step from one volume into the next reads in order.
   for (Pair& p : exits_) {
@@ -379,17 +380,31 @@ void PhysicsSystem::report_triggers() {
     listeners_.tell(*p.a, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.b); });
     listeners_.tell(*p.b, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.a); });
   }
-  for (Pair& p : enters_) {
-    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    trigger_pairs_[p.key] = p;
-    listeners_.tell(*p.a, UsageHook::trigger_enter, [&](Component& c) { c.on_trigger_enter(*p.b); });
-    listeners_.tell(*p.b, UsageHook::trigger_enter, [&](Component& c) { c.on_trigger_enter(*p.a); });
+  for (StepPair& p : enters_) {
+    if (!p.a->in_world() || !p.b->in_world()) continue;
+    trigger_pairs_[p.key] = Pair{p.key, p.a, p.b};
+    tell_pair(p, UsageHook::trigger_enter, [&](Component& c, Collider& other) { c.on_trigger_enter(other); });
   }
-  for (Pair& p : stays_) {
-    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    listeners_.tell(*p.a, UsageHook::trigger_stay, [&](Component& c) { c.on_trigger_stay(*p.b); });
-    listeners_.tell(*p.b, UsageHook::trigger_stay, [&](Component& c) { c.on_trigger_stay(*p.a); });
+  for (StepPair& p : stays_) {
+    if (!p.a->in_world() || !p.b->in_world()) continue;
+    tell_pair(p, UsageHook::trigger_stay, [&](Component& c, Collider& other) { c.on_trigger_stay(other); });
   }
+}
+
+// Each side of a pair hears of the other. A volume's carrier was found as it was tested this
+// step, a body's collider is carried by its body; others are looked for.
+template <class F>
+void PhysicsSystem::tell_pair(const StepPair& p, UsageHook hook, F&& call) {
+  auto tell_side = [&](Collider& c, Collider& other) {
+    auto hear = [&](Component& comp) { call(comp, other); };
+    // The other side's hooks may have switched this one off since the pair was found.
+    EntryKind kind = c.entry_ ? c.entry_->kind : EntryKind::fixed;
+    if (kind == EntryKind::trigger) listeners_.tell_carried(c, c.entry_->carried_by, hook, hear);
+    else if (kind == EntryKind::body) listeners_.tell_carried(c, c.entry_->body, hook, hear);
+    else listeners_.tell(c, hook, hear);
+  };
+  tell_side(*p.a, *p.b);
+  tell_side(*p.b, *p.a);
 }
 
 void PhysicsSystem::report_collisions() {

@@ -102,7 +102,16 @@ class PhysicsSystem final : public EngineSystem {
   PhysicsStats stats_;
   std::map<PairKey, Pair> trigger_pairs_;
   // A step's reports, kept between steps (see report_triggers).
-  std::vector<Pair> now_, exits_, enters_, stays_;
+  // Within a step nothing is destroyed (destroys wait for the end of the frame), so the pairs
+  // found in it hold plain pointers; only the pairs kept from step to step hold handles.
+  struct StepPair {
+    PairKey key;
+    Collider *a, *b;
+  };
+  std::vector<StepPair> now_, enters_, stays_;
+  template <class F>
+  void tell_pair(const StepPair& p, UsageHook hook, F&& call);
+  std::vector<Pair> exits_;
   std::vector<Collider*> contacts_;
   HookListeners listeners_;
   std::set<PairKey> touching_;

@@ -74,6 +74,7 @@ struct Entry final : TransformWatcher {
   std::vector<Member> member_states;  // index for index with members
   int seen_layer = 0;
   std::vector<Entry*> candidates;  // a trigger volume's, from the broadphase this step
+  Rigidbody* carried_by = nullptr;  // a trigger volume's rigid body, as its last report found it
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   int pieces() const { return static_cast<int>(child_collider.size()); }

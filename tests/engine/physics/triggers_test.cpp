@@ -9,15 +9,16 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// At the first stay it hears, it destroys what stays and switches off the object named by
+// At the first stay it hears, it destroys what stays and switches off the objects named by
 // `alsoOff`, in the middle of the step's deliveries.
 struct Shredder : hf::Component {
-  std::string alsoOff;
+  std::vector<std::string> alsoOff;
   bool done = false;
   void on_trigger_stay(hf::Collider& other) override {
     if (std::exchange(done, true)) return;
     hf::destroy(other.object());
-    if (hf::GameObject* o = hf::engine().scene().find_path(alsoOff)) o->set_active(false);
+    for (const std::string& name : alsoOff)
+      if (hf::GameObject* o = hf::engine().scene().find_path(name)) o->set_active(false);
   }
   static void describe(hf::Describe<Shredder>& d) { d.field("alsoOff", &Shredder::alsoOff); }
 };
@@ -132,15 +133,16 @@ TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
   }
 }
 
-// Stays are told while the step's pairs are walked: a listener that destroys one side and
-// switches off a third body mid-way changes what the rest hear, and nothing else.
+// Stays are told while the step's pairs are walked: a listener that destroys the other side,
+// switches it off before it has heard, and switches off a third body mid-way changes what the
+// rest hear, and nothing else.
 TEST_F(PhysicsTest, AListenerMayDestroyWhatStaysWhileStaysAreTold) {
   start(R"(
 objects:
   - name: Volume
     components:
       - {type: BoxCollider, isTrigger: true, size: [2, 2, 2]}
-      - {type: Shredder, alsoOff: Bin}
+      - {type: Shredder, alsoOff: [Crate, Bin]}
       - {type: PhysicsListener}
   - name: Crate
     components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
@@ -154,8 +156,7 @@ objects:
   steps(1);
   EXPECT_EQ(without_stays(take()).size(), 6u);  // all three came in
   steps(1);
-  EXPECT_EQ(take(), (Lines{"Volume stay Crate", "Crate stay Volume", "Volume stay Barrel", "Barrel stay Volume",
-                           "Volume exit Crate"}));
+  EXPECT_EQ(take(), (Lines{"Volume stay Crate", "Volume stay Barrel", "Barrel stay Volume", "Volume exit Crate"}));
   steps(1);
   EXPECT_EQ(take(), (Lines{"Volume exit Bin", "Volume stay Barrel", "Barrel stay Volume"}));
   for (int i = 0; i < 3; ++i) {
