@@ -1,8 +1,11 @@
 #include "engine/nav/nav_agent.h"
 
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -118,8 +121,38 @@ void NavMeshAgent::move(Vec3 offset) {
   if (!on_mesh() || link_) return;
   dtQueryFilter filter = nav_filter(static_cast<unsigned>(areaMask));
   Vec3 target = v3(corridor_->getPos()) + offset;
-  corridor_->movePosition(f(target), mesh().query(), &filter);
+  move_corridor(target, filter);
   write_position(v3(corridor_->getPos()));
+}
+
+// Detour's movePosition walks the mesh, then looks through the whole corridor for the polygons
+// walked, even when the walk never left the polygon the agent stands in: nearly every frame,
+// and on a long path most of an agent's cost. That case is settled here with the same answer
+// (the walk ends at the target, its height taken from that polygon, and the corridor stays,
+// unless it comes back to that polygon further on, which Detour's merge would cut short).
+void NavMeshAgent::move_corridor(Vec3 target, const dtQueryFilter& filter) {
+  const NavMesh& m = mesh();
+  dtPolyRef first = corridor_->getFirstPoly();
+  const dtPolyRef* path = corridor_->getPath();
+  const dtPolyRef* path_end = path + corridor_->getPathCount();
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (std::find(path + 1, path_end, first) == path_end &&
+      dtStatusSucceed(m.detour()->getTileAndPolyByRef(first, &tile, &poly))) {
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    if (dtPointInPolygon(f(target), verts, poly->vertCount)) {
+      float h = corridor_->getPos()[1];
+      m.query()->getPolyHeight(first, f(target), &h);
+      Vec3 at{target.x, h, target.z};
+      Vec3 end = v3(corridor_->getTarget());
+      kept_path_.assign(path, path_end);
+      corridor_->reset(first, f(at));
+      corridor_->setCorridor(f(end), kept_path_.data(), static_cast<int>(kept_path_.size()));
+      return;
+    }
+  }
+  corridor_->movePosition(f(target), m.query(), &filter);
 }
 
 bool NavMeshAgent::warp(Vec3 position) {
@@ -241,7 +274,7 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
   Vec3 target = v3(corridor_->getPos()) + velocity_ * dt + separation(agents);
   Vec3 before = v3(corridor_->getPos());
   if (glm::distance(target, before) > 1e-6f) {
-    corridor_->movePosition(f(target), m.query(), &filter);
+    move_corridor(target, filter);
     Vec3 after = v3(corridor_->getPos());
     velocity_ = flat(after - before) / dt;
     write_position(after);

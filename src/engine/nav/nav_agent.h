@@ -21,6 +21,7 @@
 #include "engine/nav/nav_path_length.h"
 
 class dtPathCorridor;
+class dtQueryFilter;
 
 namespace hf {
 
@@ -89,6 +90,8 @@ class NavMeshAgent final : public Component {
   Vec3 separation(const std::vector<NavMeshAgent*>& agents) const;
   void turn_towards(Vec3 direction, float dt);
   void cross_link(float dt);
+  // Moves the corridor's start towards `target` along the mesh (Detour's movePosition).
+  void move_corridor(Vec3 target, const dtQueryFilter& filter);
 
   std::unique_ptr<dtPathCorridor> corridor_;
   std::uint64_t placed_on_ = 0;  // the id of the mesh the corridor belongs to
@@ -100,6 +103,7 @@ class NavMeshAgent final : public Component {
   Vec3 written_{0, 0, 0};  // where it last put its object
   std::optional<Link> link_;
   mutable NavPathLength length_;  // what remaining_distance() keeps between asks
+  std::vector<std::uint32_t> kept_path_;  // the corridor, while its start is moved
 };
 
 }  // namespace hf

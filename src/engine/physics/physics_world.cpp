@@ -525,10 +525,13 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
 // A moved box is paired anew against everything it covers, walls included; a volume that
 // creeps along each frame (a monster's senses) keeps a box with room to spare, so it is paired
 // again only once it has left it. The extra candidates fail the exact test when it reports.
+// The room grows with the volume: pairing a box costs what it covers, so a wide sense is paired
+// again as rarely as a narrow one is for its size.
 void PhysicsWorld::fit_volume_bounds(Entry& entry) {
-  constexpr float kSlack = 0.5f;
   btVector3 min, max;
   entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
+  btVector3 size = max - min;
+  const float kSlack = std::max(0.5f, 0.0625f * size[size.maxAxis()]);  // a 12 m sight: 1.5 m
   btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
   auto within = [](const btVector3& a, const btVector3& b) { return a.x() <= b.x() && a.y() <= b.y() && a.z() <= b.z(); };
   if (within(proxy.m_aabbMin, min) && within(max, proxy.m_aabbMax)) return;
