@@ -117,6 +117,13 @@ float NavMeshAgent::remaining_distance() const {
   return glm::distance(at, link_->end) + ahead;
 }
 
+float NavMeshAgent::remaining_distance_up_to(float cap) const {
+  if (!has_path_ || !on_mesh()) return 0;
+  // The way along the path is never shorter than the straight line to its end.
+  if (glm::distance(v3(corridor_->getPos()), v3(corridor_->getTarget())) >= cap) return cap;
+  return std::min(remaining_distance(), cap);
+}
+
 void NavMeshAgent::move(Vec3 offset) {
   if (!on_mesh() || link_) return;
   dtQueryFilter filter = nav_filter(static_cast<unsigned>(areaMask));

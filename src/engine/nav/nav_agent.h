@@ -52,6 +52,9 @@ class NavMeshAgent final : public Component {
   NavPathStatus path_status() const { return status_; }
   // Along the path from where it stands to its end; 0 with no path.
   float remaining_distance() const;
+  // The same, or `cap` when it is at least that: a far end is known to be at least as far as
+  // the straight line to it, without walking the path.
+  float remaining_distance_up_to(float cap) const;
   Vec3 velocity() const { return velocity_; }
   // Where the agent is on the mesh (its object's position once it has moved there).
   Vec3 next_position() const;

@@ -128,6 +128,7 @@ TEST_F(NavTest, TheRemainingDistanceIsTheWayLeftFromWhereTheAgentStands) {
     if (!a.has_path()) break;
     float fresh = nav->find_path(at("Walker"), *a.destination()).length();
     ASSERT_NEAR(a.remaining_distance(), fresh, 0.05f) << "frame " << i;
+    for (float cap : {3.0f, 15.0f}) ASSERT_EQ(a.remaining_distance_up_to(cap), std::min(a.remaining_distance(), cap));
     ++asked;
   }
   EXPECT_GT(asked, 300);
