@@ -66,7 +66,12 @@ void HearingPassesOverAHundredProviders(benchmark::State& state) {
 BENCHMARK(HearingPassesOverAHundredProviders)->Unit(benchmark::kMicrosecond);
 
 // N monsters patrolling routes of their own about the maze while the prey moves from cell to
-// cell among them, so that some patrol and some chase. 600 frames a pass.
+// cell among them, so that some patrol and some chase. 600 frames a pass. The target is 1.5 ms
+// a frame for 100 on one core, growing with the number of monsters. Measured on the build
+// machine (medians of five runs beside other builds; callgrind instructions a frame):
+//   10: 0.08 ms, 0.62 M    50: 0.39 ms, 2.49 M    100: 1.04 ms, 5.72 M
+// where it took 0.23, 1.19 and 3.08 ms (2.51, 12.1 and 26.7 M) before remaining distances were
+// kept between asks and trigger reports stopped allocating.
 void MonstersPatrollingAndChasing(benchmark::State& state) {
   int monsters = static_cast<int>(state.range(0));
   std::mt19937 rng(9);

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -15,7 +18,29 @@
 
 namespace {
 
+// Heap allocations made through operator new in this program (counted for the reports).
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Out of line, so the compiler never sees free() meet a pointer from operator new.
+[[gnu::noinline]] void* operator new(std::size_t n) {
+  ++allocations;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
 constexpr int kColliders = 5000;
+
+// Hears every step a body stays in its volume.
+struct StayCounter : hf::Component {
+  long stays = 0;
+  void on_trigger_stay(hf::Collider&) override { ++stays; }
+};
 
 // A field of crates 2 m apart, 100 to a row, with one loose crate above one of them.
 std::string level_text(bool with_body) {
@@ -82,6 +107,40 @@ void PhysicsStepWithOneBodyAmong5000StaticColliders(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStepWithOneBodyAmong5000StaticColliders);
 
+// 20 volumes with 5 still bodies inside each, every one of them listening to its stays: a step
+// of reports (200 stays told), and the heap allocations a step makes once it has run a while.
+void PhysicsStepWithBodiesStayingInVolumes(benchmark::State& state) {
+  std::string text = "objects:\n";
+  for (int v = 0; v < 20; ++v) {
+    text += fmt::format("  - {{name: V{}, position: [{}, 0, 0], components: [{{type: SphereCollider, isTrigger: "
+                        "true, radius: 1.5}}, {{type: StayCounter}}]}}\n",
+                        v, v * 10);
+    for (int b = 0; b < 5; ++b)
+      text += fmt::format("  - {{name: B{}_{}, position: [{}, 0, {}], components: [{{type: SphereCollider, radius: "
+                          "0.2}}, {{type: Rigidbody, isKinematic: true}}, {{type: StayCounter}}]}}\n",
+                          v, b, v * 10 + b * 0.4 - 0.8, 0.3 * b - 0.6);
+  }
+  std::vector<hf::SceneError> errors;
+  auto scene = hf::build_scene_text(text, "bench", errors);
+  if (!errors.empty()) throw std::runtime_error(errors.front().text());
+  hf::Engine engine;
+  engine.start_scene(std::move(scene));
+  engine.step_frame();
+  hf::PhysicsSystem& physics = hf::PhysicsSystem::current();
+  for (int i = 0; i < 10; ++i) physics.physics_step(0.02);
+  long before = allocations;
+  long steps = 0;
+  for (auto _ : state) {
+    physics.physics_step(0.02);
+    ++steps;
+  }
+  state.counters["allocations_per_step"] = static_cast<double>(allocations - before) / static_cast<double>(steps);
+  long heard = 0;
+  for (StayCounter* c : engine.find_all<StayCounter>()) heard += c->stays;
+  state.counters["stays_per_step"] = static_cast<double>(heard) / static_cast<double>(steps + 10);
+}
+BENCHMARK(PhysicsStepWithBodiesStayingInVolumes);
+
 // The first frame of a scene whose colliders all sit at one point (static boxes, triggers, or
 // boxes with a body): Bullet's broadphase meets every pair of them once as they enter, and the
 // pair filter keeps only pairs with a body in them.
@@ -107,3 +166,5 @@ BENCHMARK(FirstFrameWithCollidersAtOnePoint)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+HF_COMPONENT(StayCounter, "StayCounter")

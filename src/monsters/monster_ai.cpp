@@ -21,6 +21,12 @@ double now() { return hf::now(); }
 
 hf::Vec3 MonsterAI::position() const { return transform().position(); }
 
+// A weave widens with the way left only up to its cap: the agent measures no farther than
+// that (a little past it, so that the capped product still reaches the cap exactly).
+float MonsterAI::way_left_up_to(float cap) const {
+  return cap > 0 ? agent->remaining_distance_up_to(cap * 1.001f) : 0;  // no weave to widen
+}
+
 bool MonsterAI::complete_path_to(hf::Vec3 point) const {
   hf::NavPath path = hf::NavigationSystem::current().find_path(position(), point);
   return path.found && path.status == hf::NavPathStatus::complete;
@@ -105,8 +111,8 @@ hf::Sequence MonsterAI::Patrool(float time, Callback onEnd, bool simplePatrool, 
     if (simplePatrool) co_await hf::wait(random_between(minPatroolDelay, maxPatroolDelay));
     int r = random_int(-100, 100);
     Weave weave = [this, r] {
-      return static_cast<float>(std::sin(now() + r)) *
-             std::min(0.1f * agent->remaining_distance(), patroolingVariation);
+      return static_cast<float>(std::sin(now() + r)) * std::min(0.1f * way_left_up_to(patroolingVariation / 0.1f),
+                                                                patroolingVariation);
     };
     co_await hf::run(MoveToPoint(target, attackDistance, weave, nullptr, time));
     co_await hf::next_frame();
@@ -171,7 +177,7 @@ void MonsterAI::Attack(Sensors::SensorDataProvider* sensorData) {
   Provider target(sensorData);
   Weave weave = [this, r] {
     return static_cast<float>(std::sin(now() + r)) *
-           std::min(0.5f * agent->remaining_distance(), pursuitVariation);
+           std::min(0.5f * way_left_up_to(pursuitVariation / 0.5f), pursuitVariation);
   };
   StartAction("MoveToTarget", MoveToTarget(target, attackDistance, weave, [this, target] { Strike(target); }));
 }

@@ -103,6 +103,7 @@ class MonsterAI final : public hf::Component {
   Waypoint* GetRandomWaypoint();
   bool complete_path_to(hf::Vec3 point) const;
   hf::Vec3 position() const;
+  float way_left_up_to(float cap) const;
   void forget_listeners();
 
   bool canAttack = true;

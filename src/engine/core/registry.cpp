@@ -104,6 +104,7 @@ static const bool transform_registered = [] {
   info->class_tag = &class_tag<Transform>;
   info->make = [] { return std::unique_ptr<Component>(new Transform()); };
   info->frame_hooks = frame_hooks_of<Transform>();
+  info->overridden_hooks = usage_hooks_of<Transform>();  // none: physics reports pass it by
   info->fields.push_back(FieldInfo{
       "local",
       [](Component&, const YAML::Node&, LoadContext&) {},

@@ -329,6 +329,7 @@ struct TypeInfo {
   std::vector<OpInfo> ops;
   std::uint8_t frame_hooks = kEveryFrameHook;  // the frame hooks the class overrides
   std::uint32_t usage_hooks = kEveryUsageHook;  // the hooks whose running marks it used
+  std::uint32_t overridden_hooks = kEveryUsageHook;  // the counted hooks the class overrides
 
   const FieldInfo* field(std::string_view n) const;
   const OpInfo* op(std::string_view n) const;
@@ -358,6 +359,7 @@ std::unique_ptr<TypeInfo> make_type_info(std::string name) {
   info->make = [] { return std::unique_ptr<Component>(new T()); };
   info->frame_hooks = frame_hooks_of<T>();
   info->usage_hooks = usage_hooks_of<T>();
+  info->overridden_hooks = info->usage_hooks;
   if constexpr (Describable<T>) {
     Describe<T> d;
     T::describe(d);

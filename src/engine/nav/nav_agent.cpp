@@ -1,8 +1,11 @@
 #include "engine/nav/nav_agent.h"
 
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -45,6 +48,7 @@ void NavMeshAgent::on_disable() {
 bool NavMeshAgent::place_on_mesh(Vec3 position) {
   const NavMesh& m = mesh();
   placed_on_ = 0;
+  length_.forget();
   Vec3 snapped;
   dtPolyRef ref = m.snap(position, nav_filter(static_cast<unsigned>(areaMask)), snapped);
   if (!ref) return false;
@@ -106,32 +110,57 @@ bool NavMeshAgent::replan() {
 
 float NavMeshAgent::remaining_distance() const {
   if (!has_path_ || !on_mesh()) return 0;
-  const NavMesh& m = mesh();
   dtQueryFilter filter = nav_filter(static_cast<unsigned>(areaMask));
-  float corners[kNavMaxCorners * 3];
-  unsigned char flags[kNavMaxCorners];
-  dtPolyRef polys[kNavMaxCorners];
-  int n = corridor_->findCorners(corners, flags, polys, kNavMaxCorners, m.query(), &filter);
-  Vec3 at = link_ ? link_->start + glm::normalize(link_->end - link_->start) * link_->travelled
-                  : v3(corridor_->getPos());
-  float sum = link_ ? glm::distance(at, link_->end) : 0;
-  if (link_) at = link_->end;
-  for (int i = 0; i < n; ++i) {
-    Vec3 c = v3(&corners[i * 3]);
-    sum += glm::distance(at, c);
-    at = c;
-  }
-  // More corners than counted: the rest of the way as the crow flies.
-  if (n == kNavMaxCorners) sum += glm::distance(at, v3(corridor_->getTarget()));
-  return sum;
+  float ahead = length_.measure(*corridor_, *mesh().query(), filter);
+  if (!link_) return ahead;
+  // On a link the corridor already stands at its end.
+  Vec3 at = link_->start + glm::normalize(link_->end - link_->start) * link_->travelled;
+  return glm::distance(at, link_->end) + ahead;
+}
+
+float NavMeshAgent::remaining_distance_up_to(float cap) const {
+  if (!has_path_ || !on_mesh()) return 0;
+  // The way along the path is never shorter than the straight line to its end.
+  if (glm::distance(v3(corridor_->getPos()), v3(corridor_->getTarget())) >= cap) return cap;
+  return std::min(remaining_distance(), cap);
 }
 
 void NavMeshAgent::move(Vec3 offset) {
   if (!on_mesh() || link_) return;
   dtQueryFilter filter = nav_filter(static_cast<unsigned>(areaMask));
   Vec3 target = v3(corridor_->getPos()) + offset;
-  corridor_->movePosition(f(target), mesh().query(), &filter);
+  move_corridor(target, filter);
   write_position(v3(corridor_->getPos()));
+}
+
+// Detour's movePosition walks the mesh, then looks through the whole corridor for the polygons
+// walked, even when the walk never left the polygon the agent stands in: nearly every frame,
+// and on a long path most of an agent's cost. That case is settled here with the same answer
+// (the walk ends at the target, its height taken from that polygon, and the corridor stays,
+// unless it comes back to that polygon further on, which Detour's merge would cut short).
+void NavMeshAgent::move_corridor(Vec3 target, const dtQueryFilter& filter) {
+  const NavMesh& m = mesh();
+  dtPolyRef first = corridor_->getFirstPoly();
+  const dtPolyRef* path = corridor_->getPath();
+  const dtPolyRef* path_end = path + corridor_->getPathCount();
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  if (std::find(path + 1, path_end, first) == path_end &&
+      dtStatusSucceed(m.detour()->getTileAndPolyByRef(first, &tile, &poly))) {
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    if (dtPointInPolygon(f(target), verts, poly->vertCount)) {
+      float h = corridor_->getPos()[1];
+      m.query()->getPolyHeight(first, f(target), &h);
+      Vec3 at{target.x, h, target.z};
+      Vec3 end = v3(corridor_->getTarget());
+      kept_path_.assign(path, path_end);
+      corridor_->reset(first, f(at));
+      corridor_->setCorridor(f(end), kept_path_.data(), static_cast<int>(kept_path_.size()));
+      return;
+    }
+  }
+  corridor_->movePosition(f(target), m.query(), &filter);
 }
 
 bool NavMeshAgent::warp(Vec3 position) {
@@ -187,6 +216,8 @@ void NavMeshAgent::cross_link(float dt) {
   write_position(link_->start + dir * link_->travelled);
 }
 
+bool NavMeshAgent::moved_from_outside() const { return glm::distance(transform().position(), written_) > 1e-3f; }
+
 void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
   if (dt <= 0) return;
   if (!on_mesh()) {
@@ -194,7 +225,7 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
     if (!place_on_mesh(transform().position())) return;
   }
   // Moved from outside (a teleport, a script): start again from there.
-  if (glm::distance(transform().position(), written_) > 1e-3f && !warp(transform().position())) return;
+  if (moved_from_outside() && !warp(transform().position())) return;
   if (link_) {
     if (!stopped_) cross_link(dt);
     return;
@@ -251,7 +282,7 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
   Vec3 target = v3(corridor_->getPos()) + velocity_ * dt + separation(agents);
   Vec3 before = v3(corridor_->getPos());
   if (glm::distance(target, before) > 1e-6f) {
-    corridor_->movePosition(f(target), m.query(), &filter);
+    move_corridor(target, filter);
     Vec3 after = v3(corridor_->getPos());
     velocity_ = flat(after - before) / dt;
     write_position(after);

@@ -18,8 +18,10 @@
 #include "engine/core/component.h"
 #include "engine/core/registry.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_path_length.h"
 
 class dtPathCorridor;
+class dtQueryFilter;
 
 namespace hf {
 
@@ -50,6 +52,9 @@ class NavMeshAgent final : public Component {
   NavPathStatus path_status() const { return status_; }
   // Along the path from where it stands to its end; 0 with no path.
   float remaining_distance() const;
+  // The same, or `cap` when it is at least that: a far end is known to be at least as far as
+  // the straight line to it, without walking the path.
+  float remaining_distance_up_to(float cap) const;
   Vec3 velocity() const { return velocity_; }
   // Where the agent is on the mesh (its object's position once it has moved there).
   Vec3 next_position() const;
@@ -66,8 +71,13 @@ class NavMeshAgent final : public Component {
   void on_enable() override;
   void on_disable() override;
 
-  // One frame of steering (the navigation system calls it).
+  // One frame of steering (the navigation system calls it), keeping clear of `agents` (those
+  // near enough to overlap it; any others are passed over).
   void step(float dt, const std::vector<NavMeshAgent*>& agents);
+  // Where it last put its object: what other agents keep clear of.
+  Vec3 stands_at() const { return written_; }
+  // Its object was put elsewhere since, from outside: its next step starts again from there.
+  bool moved_from_outside() const;
 
   static void describe(Describe<NavMeshAgent>& d);
 
@@ -83,6 +93,8 @@ class NavMeshAgent final : public Component {
   Vec3 separation(const std::vector<NavMeshAgent*>& agents) const;
   void turn_towards(Vec3 direction, float dt);
   void cross_link(float dt);
+  // Moves the corridor's start towards `target` along the mesh (Detour's movePosition).
+  void move_corridor(Vec3 target, const dtQueryFilter& filter);
 
   std::unique_ptr<dtPathCorridor> corridor_;
   std::uint64_t placed_on_ = 0;  // the id of the mesh the corridor belongs to
@@ -93,6 +105,8 @@ class NavMeshAgent final : public Component {
   Vec3 velocity_{0, 0, 0};
   Vec3 written_{0, 0, 0};  // where it last put its object
   std::optional<Link> link_;
+  mutable NavPathLength length_;  // what remaining_distance() keeps between asks
+  std::vector<std::uint32_t> kept_path_;  // the corridor, while its start is moved
 };
 
 }  // namespace hf

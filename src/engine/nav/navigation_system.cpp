@@ -7,10 +7,26 @@
 
 namespace hf {
 
-NavigationSystem::NavigationSystem(std::filesystem::path content_dir) : content_dir_(std::move(content_dir)) {}
-NavigationSystem::~NavigationSystem() = default;
+namespace {
+// Agents reach their system on every call (a patrolling monster a score of times a frame), and
+// the engine finds a system by trying each in turn; so the last one found is remembered with
+// its engine, and forgotten when it goes.
+NavigationSystem* last_found = nullptr;
+const Engine* last_found_in = nullptr;
+}  // namespace
 
-NavigationSystem* NavigationSystem::find() { return Engine::current().system<NavigationSystem>(); }
+NavigationSystem::NavigationSystem(std::filesystem::path content_dir) : content_dir_(std::move(content_dir)) {}
+NavigationSystem::~NavigationSystem() {
+  if (last_found == this) last_found = nullptr;
+}
+
+NavigationSystem* NavigationSystem::find() {
+  Engine& engine = Engine::current();
+  if (last_found && last_found_in == &engine) return last_found;
+  last_found = engine.system<NavigationSystem>();
+  last_found_in = &engine;
+  return last_found;
+}
 
 NavigationSystem& NavigationSystem::current() {
   if (NavigationSystem* n = find()) return *n;
@@ -37,8 +53,28 @@ NavMeshSource NavigationSystem::mesh_source() {
 void NavigationSystem::after_update() {
   if (agents_.empty()) return;
   auto dt = static_cast<float>(Engine::current().time().delta);
+  // Each agent keeps clear of the others it overlaps, looked for on the grid among those
+  // standing round it; one moved from outside starts its step elsewhere, so it is shown all.
+  float widest = 0;
+  standing_.clear();
+  for (NavMeshAgent* a : agents_) {
+    standing_.push_back(a->stands_at());
+    widest = std::max(widest, a->radius);
+  }
+  grid_.build(standing_, 2 * widest);
   // Steps run no component code, so the list stays as it is while they run.
-  for (NavMeshAgent* a : agents_) a->step(dt, agents_);
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    NavMeshAgent& a = *agents_[i];
+    if (a.moved_from_outside()) {
+      a.step(dt, agents_);
+    } else {
+      grid_.near(a.stands_at(), near_);
+      neighbours_.clear();
+      for (std::size_t j : near_) neighbours_.push_back(agents_[j]);
+      a.step(dt, neighbours_);
+    }
+    grid_.moved(i, a.stands_at());
+  }
 }
 
 void NavigationSystem::scene_loaded(Scene& scene) { load_for(scene); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/nav/nav_agent_grid.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_store.h"
 
@@ -51,6 +52,11 @@ class NavigationSystem final : public EngineSystem {
   std::filesystem::path content_dir_;
   LoadedNavMesh mesh_;
   std::vector<NavMeshAgent*> agents_;
+  // A frame's steering, kept between frames so that it allocates nothing once grown.
+  NavAgentGrid grid_;
+  std::vector<Vec3> standing_;
+  std::vector<std::size_t> near_;
+  std::vector<NavMeshAgent*> neighbours_;
 };
 
 }  // namespace hf

@@ -35,31 +35,6 @@ bool doomed(const GameObject& o) {
   return false;
 }
 
-// The components that hear what happens to a collider: those of its object and, when a rigid
-// body on another object carries it, those of the body's object.
-template <class F>
-void tell(const Collider& c, const char* name, F&& hook) {
-  // Only the components whose class overrides the hook are held: a volume stays round a body
-  // every step, and holding every component of both objects was most of a busy step's cost.
-  // A class's counted hooks are the ones it overrides (a passive record counts none, so its
-  // components are held as before).
-  const std::uint32_t bit = usage_bit(name);
-  auto may_listen = [bit](const Component& comp) {
-    const TypeInfo* type = comp.type_info();
-    return !bit || !type || !type->usage_hooks || (type->usage_hooks & bit);
-  };
-  std::vector<Ref<Component>> listeners;
-  auto gather = [&](const GameObject& o) {
-    for (auto& comp : o.components())
-      if (may_listen(*comp)) listeners.emplace_back(comp.get());
-  };
-  gather(c.object());
-  if (Rigidbody* b = c.attached_rigidbody(); b && &b->object() != &c.object()) gather(b->object());
-  for (auto& r : listeners)
-    if (Component* comp = r.get(); comp && comp->is_active_and_enabled())
-      run_hook(*comp, name, [&] { hook(*comp); });
-}
-
 std::pair<std::uint64_t, std::uint64_t> key_of(const Collider& a, const Collider& b) {
   return std::minmax(a.serial(), b.serial());
 }
@@ -137,7 +112,7 @@ void PhysicsSystem::forget(Collider& c) {
   // Nothing will be left to name at the next step, so the other side hears of it now.
   for (auto& s : survivors)
     if (Collider* other = s.get(); other && !doomed(other->object()))
-      tell(*other, "on_trigger_exit", [&](Component& comp) { comp.on_trigger_exit(c); });
+      listeners_.tell(*other, UsageHook::trigger_exit, [&](Component& comp) { comp.on_trigger_exit(c); });
 }
 
 void PhysicsSystem::add(Rigidbody& b) {
@@ -356,45 +331,80 @@ void PhysicsSystem::physics_step(double step) {
 // Pairs with a trigger on one side. Level geometry (colliders without a rigid body) does not
 // set triggers off; rigid bodies, character controllers and other triggers do.
 void PhysicsSystem::report_triggers() {
-  std::map<PairKey, Pair> now;
+  // The lists are kept from step to step, so a report allocates nothing once they have grown
+  // (a report never starts inside another: hooks do not step physics).
+  now_.clear();
   // The broadphase already knows what each volume's bounds meet: no world query per volume.
   world_->gather_volume_candidates();
   for (Entry* e : world_->trigger_entries()) {
     if (e->members.empty() || e->candidates.empty()) continue;
-    Collider* trigger = e->members.front();
-    auto counts = [&](const Collider& o) {
-      return &o != trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && world_->may_touch(*trigger, o);
+    struct Volume {
+      Collider* trigger;
+      const Entry* own_body;
+    } v{e->members.front(), nullptr};
+    // A volume carried by a body is one of its pieces, and pieces of one body never meet: a
+    // monster's senses never report its own capsule.
+    e->carried_by = v.trigger->attached_rigidbody();
+    if (e->carried_by) v.own_body = e->carried_by->entry_;
+    // Two pointers, small enough for the filter to hold without allocating.
+    auto counts = [this, &v](const Collider& o) {
+      return &o != v.trigger && o.entry_ && o.entry_->kind != EntryKind::fixed && o.entry_ != v.own_body &&
+             world_->may_touch(*v.trigger, o);
     };
-    for (Collider* other : world_->volume_contacts(*e, counts)) {
-      Collider* a = trigger->serial() < other->serial() ? trigger : other;
-      Collider* b = a == trigger ? other : trigger;
-      PairKey key = key_of(*a, *b);
-      now.try_emplace(key, Pair{key, a, b});
+    contacts_.clear();
+    world_->volume_contacts(*e, counts, contacts_);
+    for (Collider* other : contacts_) {
+      Collider* a = v.trigger->serial() < other->serial() ? v.trigger : other;
+      Collider* b = a == v.trigger ? other : v.trigger;
+      now_.push_back({key_of(*a, *b), a, b});
     }
   }
-  std::vector<Pair> exits, enters, stays;
+  auto by_key = [](const StepPair& x, const StepPair& y) { return x.key < y.key; };
+  std::sort(now_.begin(), now_.end(), by_key);
+  now_.erase(std::unique(now_.begin(), now_.end(), [](const StepPair& x, const StepPair& y) { return x.key == y.key; }),
+             now_.end());
+  auto is_now = [&](const PairKey& k) {
+    return std::binary_search(now_.begin(), now_.end(), StepPair{k, nullptr, nullptr}, by_key);
+  };
+  exits_.clear();
+  enters_.clear();
+  stays_.clear();
   for (auto& [k, p] : trigger_pairs_)
-    if (!now.contains(k)) exits.push_back(p);
-  for (auto& [k, p] : now) (trigger_pairs_.contains(k) ? stays : enters).push_back(p);
+    if (!is_now(k)) exits_.push_back(p);
+  for (StepPair& p : now_) (trigger_pairs_.contains(p.key) ? stays_ : enters_).push_back(p);
 
   // Leaving first, so that a step from one volume into the next reads in order.
-  for (Pair& p : exits) {
+  for (Pair& p : exits_) {
     trigger_pairs_.erase(p.key);
     if (!p.a || !p.b) continue;
-    tell(*p.a, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.b); });
-    tell(*p.b, "on_trigger_exit", [&](Component& c) { c.on_trigger_exit(*p.a); });
+    listeners_.tell(*p.a, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.b); });
+    listeners_.tell(*p.b, UsageHook::trigger_exit, [&](Component& c) { c.on_trigger_exit(*p.a); });
   }
-  for (Pair& p : enters) {
-    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    trigger_pairs_[p.key] = p;
-    tell(*p.a, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.b); });
-    tell(*p.b, "on_trigger_enter", [&](Component& c) { c.on_trigger_enter(*p.a); });
+  for (StepPair& p : enters_) {
+    if (!p.a->in_world() || !p.b->in_world()) continue;
+    trigger_pairs_[p.key] = Pair{p.key, p.a, p.b};
+    tell_pair(p, UsageHook::trigger_enter, [&](Component& c, Collider& other) { c.on_trigger_enter(other); });
   }
-  for (Pair& p : stays) {
-    if (!alive_in_world(p.a) || !alive_in_world(p.b)) continue;
-    tell(*p.a, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.b); });
-    tell(*p.b, "on_trigger_stay", [&](Component& c) { c.on_trigger_stay(*p.a); });
+  for (StepPair& p : stays_) {
+    if (!p.a->in_world() || !p.b->in_world()) continue;
+    tell_pair(p, UsageHook::trigger_stay, [&](Component& c, Collider& other) { c.on_trigger_stay(other); });
   }
+}
+
+// Each side of a pair hears of the other. A volume's carrier was found as it was tested this
+// step, a body's collider is carried by its body; others are looked for.
+template <class F>
+void PhysicsSystem::tell_pair(const StepPair& p, UsageHook hook, F&& call) {
+  auto tell_side = [&](Collider& c, Collider& other) {
+    auto hear = [&](Component& comp) { call(comp, other); };
+    // The other side's hooks may have switched this one off since the pair was found.
+    EntryKind kind = c.entry_ ? c.entry_->kind : EntryKind::fixed;
+    if (kind == EntryKind::trigger) listeners_.tell_carried(c, c.entry_->carried_by, hook, hear);
+    else if (kind == EntryKind::body) listeners_.tell_carried(c, c.entry_->body, hook, hear);
+    else listeners_.tell(c, hook, hear);
+  };
+  tell_side(*p.a, *p.b);
+  tell_side(*p.b, *p.a);
 }
 
 void PhysicsSystem::report_collisions() {
@@ -447,8 +457,8 @@ void PhysicsSystem::report_collisions() {
     Collision seen_by_a{&b, &b.object(), b.attached_rigidbody(), t->contacts, relative};
     Collision seen_by_b{&a, &a.object(), a.attached_rigidbody(), {}, -relative};
     for (const ContactPoint& p : t->contacts) seen_by_b.contacts.push_back({p.point, -p.normal, &b, &a});
-    tell(a, "on_collision", [&](Component& c) { c.on_collision(seen_by_a); });
-    if (t->b) tell(b, "on_collision", [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
+    listeners_.tell(a, UsageHook::collision, [&](Component& c) { c.on_collision(seen_by_a); });
+    if (t->b) listeners_.tell(b, UsageHook::collision, [&](Component& c) { c.on_collision(seen_by_b); });  // a may have let go of b
   }
 }
 
@@ -498,22 +508,27 @@ std::optional<RayHit> PhysicsSystem::spherecast(Vec3 origin, float radius, Vec3 
   if (glm::length(direction) < 1e-8f || !(radius > 0)) return std::nullopt;
   sync_for_query();
   Vec3 d = glm::normalize(direction);
-  std::vector<Collider*> skip = inside(origin);
-  auto accept = query_filter(mask, triggers, skip);
   btSphereShape ball(radius);
+  std::vector<Collider*> none;
   // Starting against a blocker counts as blocked where we stand.
-  std::vector<Collider*> touching = world_->overlapping(ball, Pose{origin}, accept);
-  if (!touching.empty()) {
-    Collider* c = touching.front();
+  auto blocked_here = [&](Collider* c) {
     Vec3 p = c->closest_point(origin);
     Vec3 away = origin - p;
     return RayHit{c, p, glm::length(away) > 1e-6f ? glm::normalize(away) : -d, 0};
+  };
+  if (!(max_distance > 0)) {
+    // No way to go: only where it starts counts.
+    std::vector<Collider*> skip = inside(origin);
+    std::vector<Collider*> touching = world_->overlapping(ball, Pose{origin}, query_filter(mask, triggers, skip));
+    if (touching.empty()) return std::nullopt;
+    return blocked_here(touching.front());
   }
-  if (!(max_distance > 0)) return std::nullopt;
   float reach = std::min(max_distance, kFarthest);
-  auto hit = world_->sweep(ball, Pose{origin}, origin + d * reach, accept);
+  // The sweep tells what holds its start and what it overlaps there itself.
+  auto hit = world_->sweep_out_of_start(ball, origin, origin + d * reach, query_filter(mask, triggers, none));
   if (!hit) return std::nullopt;
-  return RayHit{hit->collider, hit->point, hit->normal, hit->fraction * reach};
+  if (hit->at_start) return blocked_here(hit->hit.collider);
+  return RayHit{hit->hit.collider, hit->hit.point, hit->hit.normal, hit->hit.fraction * reach};
 }
 
 std::vector<Collider*> PhysicsSystem::overlap_sphere(Vec3 center, float radius, LayerMask mask,

@@ -15,6 +15,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/physics/hook_listeners.h"
 #include "engine/physics/physics.h"
 
 namespace hf {
@@ -100,6 +101,19 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Collider*> to_home_;  // colliders that came, or changed kind
   PhysicsStats stats_;
   std::map<PairKey, Pair> trigger_pairs_;
+  // A step's reports, kept between steps (see report_triggers).
+  // Within a step nothing is destroyed (destroys wait for the end of the frame), so the pairs
+  // found in it hold plain pointers; only the pairs kept from step to step hold handles.
+  struct StepPair {
+    PairKey key;
+    Collider *a, *b;
+  };
+  std::vector<StepPair> now_, enters_, stays_;
+  template <class F>
+  void tell_pair(const StepPair& p, UsageHook hook, F&& call);
+  std::vector<Pair> exits_;
+  std::vector<Collider*> contacts_;
+  HookListeners listeners_;
   std::set<PairKey> touching_;
   std::map<const detail::Entry*, Vec3> velocity_before_step_;
 };

@@ -73,12 +73,15 @@ void contacts_unless_volume(btBroadphasePair& pair, btCollisionDispatcher& dispa
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-// Gathers what a probe touches, each collider once with its deepest push. With `moving_only`,
-// level geometry and entries with nothing on a layer the probe's first collider may meet are
-// passed over before any contact is worked out.
+// Gathers what a probe touches, each collider once with its deepest push, into `deepest`
+// (emptied first). With `moving_only`, level geometry and entries with nothing on a layer the
+// probe's first collider may meet are passed over before any contact is worked out.
+using Deepest = std::vector<std::pair<Collider*, Vec3>>;
 struct ContactGather : btCollisionWorld::ContactResultCallback {
-  ContactGather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m)
-      : world(w), probe(p), accept(f), moving_only(m) {}
+  ContactGather(const PhysicsWorld& w, const btCollisionObject& p, const ColliderFilter& f, bool m, Deepest& d)
+      : world(w), probe(p), accept(f), moving_only(m), deepest(d) {
+    deepest.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!ContactResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
     if (!moving_only) return true;
@@ -110,25 +113,75 @@ struct ContactGather : btCollisionWorld::ContactResultCallback {
       it->second = push;
     return 0;
   }
-  // The colliders in serial order, and the sum of their pushes into `push`.
-  std::vector<Collider*> gathered(Vec3* push) {
+  // Adds the colliders to `out` in serial order, and the sum of their pushes into `push`.
+  void gathered(std::vector<Collider*>& out, Vec3* push) {
     std::sort(deepest.begin(), deepest.end(),
               [](const auto& a, const auto& b) { return a.first->serial() < b.first->serial(); });
-    std::vector<Collider*> out;
     Vec3 sum{0, 0, 0};
     for (auto& [c, v] : deepest) {
       out.push_back(c);
       sum += v;
     }
     if (push) *push = sum;
-    return out;
   }
   const PhysicsWorld& world;
   const btCollisionObject& probe;
   const ColliderFilter& accept;
   bool moving_only;
-  std::vector<std::pair<Collider*, Vec3>> deepest;  // in visiting order, never by address
+  Deepest& deepest;  // in visiting order, never by address
 };
+
+// A sphere or a capsule as its core segment and radius: what most volumes and the bodies they
+// wait for are (senses, characters' capsules), and two of them meet when their segments come
+// within the sum of the radii. Worked out here, it gives Bullet's answer at a small part of
+// the cost of its general convex test.
+struct Rounded {
+  btVector3 a, b;  // the segment's ends (one point for a sphere)
+  btScalar radius = 0;
+};
+
+std::optional<Rounded> rounded(const btCollisionObject& o) {
+  const btCollisionShape* shape = o.getCollisionShape();
+  const btTransform& t = o.getWorldTransform();
+  if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    return Rounded{t.getOrigin(), t.getOrigin(), static_cast<const btSphereShape*>(shape)->getRadius()};
+  if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    btVector3 half = t.getBasis().getColumn(capsule->getUpAxis()) * capsule->getHalfHeight();
+    return Rounded{t.getOrigin() - half, t.getOrigin() + half, capsule->getRadius()};
+  }
+  return std::nullopt;
+}
+
+// The squared distance between segments p1-q1 and p2-q2 (closest points by clamped parameters).
+btScalar segment_distance2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+  btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+  btScalar a = d1.dot(d1), e = d2.dot(d2), f = d2.dot(r);
+  constexpr btScalar tiny = 1e-12f;
+  btScalar s = 0, t = 0;
+  if (a <= tiny && e <= tiny) return r.dot(r);
+  if (a <= tiny) {
+    t = btClamped(f / e, btScalar(0), btScalar(1));
+  } else {
+    btScalar c = d1.dot(r);
+    if (e <= tiny) {
+      s = btClamped(-c / a, btScalar(0), btScalar(1));
+    } else {
+      btScalar b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > tiny ? btClamped((b * f - c * e) / denom, btScalar(0), btScalar(1)) : 0;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = btClamped(-c / a, btScalar(0), btScalar(1));
+      } else if (t > 1) {
+        t = 1;
+        s = btClamped((b - c) / a, btScalar(0), btScalar(1));
+      }
+    }
+  }
+  btVector3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+  return gap.dot(gap);
+}
 
 std::pair<std::uint64_t, std::uint64_t> pair_key(const Collider& a, const Collider& b) {
   return std::minmax(a.serial(), b.serial());
@@ -150,8 +203,10 @@ Collider* Entry::collider_at(int child) const {
 }
 
 // Decides which broadphase pairs are kept: a trigger volume with anything but level geometry
-// (the volume's candidates; layers are judged per collider when it reports), otherwise only
-// pairs with a dynamic body and only what the layers and ignore list allow.
+// (the volume's candidates; layers are judged per collider when it reports, but a volume and
+// another volume or a character's capsule, each one collider on its object's layer, are
+// judged here, so that senses kept apart by the layer rules are no candidates of each other),
+// otherwise only pairs with a dynamic body and only what the layers and ignore list allow.
 class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
  public:
   explicit PairFilter(const PhysicsWorld& w) : world_(w) {}
@@ -159,8 +214,12 @@ class PhysicsWorld::PairFilter final : public btOverlapFilterCallback {
     const Entry* a = entry_of(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const Entry* b = entry_of(static_cast<const btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return false;
-    if (a->kind == EntryKind::trigger) return b->kind != EntryKind::fixed;
-    if (b->kind == EntryKind::trigger) return a->kind != EntryKind::fixed;
+    if (b->kind == EntryKind::trigger) std::swap(a, b);
+    if (a->kind == EntryKind::trigger) {
+      if (b->kind == EntryKind::fixed) return false;
+      bool single = b->kind == EntryKind::trigger || b->kind == EntryKind::controller;
+      return !single || world_.layers_collide(a->owner->layer(), b->owner->layer());
+    }
     if (!a->dynamic() && !b->dynamic()) return false;
     return world_.entries_may_touch(*a, *b);
   }
@@ -466,10 +525,13 @@ void PhysicsWorld::place(Entry& entry, const Pose& pose) {
 // A moved box is paired anew against everything it covers, walls included; a volume that
 // creeps along each frame (a monster's senses) keeps a box with room to spare, so it is paired
 // again only once it has left it. The extra candidates fail the exact test when it reports.
+// The room grows with the volume: pairing a box costs what it covers, so a wide sense is paired
+// again as rarely as a narrow one is for its size.
 void PhysicsWorld::fit_volume_bounds(Entry& entry) {
-  constexpr float kSlack = 0.5f;
   btVector3 min, max;
   entry.object->getCollisionShape()->getAabb(entry.object->getWorldTransform(), min, max);
+  btVector3 size = max - min;
+  const float kSlack = std::max(0.5f, 0.0625f * size[size.maxAxis()]);  // a 12 m sight: 1.5 m
   btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
   auto within = [](const btVector3& a, const btVector3& b) { return a.x() <= b.x() && a.y() <= b.y() && a.z() <= b.z(); };
   if (within(proxy.m_aabbMin, min) && within(max, proxy.m_aabbMax)) return;
@@ -602,11 +664,83 @@ std::optional<RawHit> PhysicsWorld::sweep(const btConvexShape& shape, const Pose
                 cb.m_closestHitFraction};
 }
 
+std::optional<PhysicsWorld::SweepHit> PhysicsWorld::sweep_out_of_start(const btConvexShape& shape, Vec3 from,
+                                                                        Vec3 to, const ColliderFilter& accept) const {
+  struct Closest : btCollisionWorld::ClosestConvexResultCallback {
+    Closest(const PhysicsWorld& w, const btConvexShape& shape, Vec3 a, Vec3 b, const ColliderFilter& f)
+        : ClosestConvexResultCallback(bt(a), bt(b)), world(w), start(a), accept(f), direction(bt(b - a)) {
+      probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+      probe.setWorldTransform(bt(Pose{a}));
+      shape.getAabb(probe.getWorldTransform(), start_min, start_max);
+      taken = [this](const Collider& c) { return accept(c) && !passed_through(c); };
+    }
+    bool passed_through(const Collider& c) const {
+      return std::find(holding.begin(), holding.end(), &c) != holding.end();
+    }
+    // Near the start, what holds it is passed through and what the shape already overlaps
+    // stops it at once; neither is swept.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ClosestConvexResultCallback::needsCollision(proxy) || !offers(proxy, accept)) return false;
+      if (!TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, start_min, start_max)) return true;
+      auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+      const Entry* e = entry_of(object);
+      for (Collider* c : e->child_collider)
+        if (!passed_through(*c) && world.holds(*object, *c, start)) holding.push_back(c);
+      Collider* touch = world.first_overlap(probe, *object, taken);
+      if (!touch) return true;
+      if (!first_touch || touch->serial() < first_touch->serial()) first_touch = touch;
+      return false;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normal_in_world) override {
+      Entry* e = entry_of(r.m_hitCollisionObject);
+      Collider* c = e ? e->collider_at(r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0) : nullptr;
+      if (!c || !taken(*c)) return m_closestHitFraction;
+      btVector3 n = normal_in_world ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      // A surface we are already leaving does not stop us.
+      if (n.dot(direction) >= 0) return m_closestHitFraction;
+      hit = c;
+      return ClosestConvexResultCallback::addSingleResult(r, normal_in_world);
+    }
+    const PhysicsWorld& world;
+    Vec3 start;
+    const ColliderFilter& accept;
+    ColliderFilter taken;
+    btVector3 direction;
+    mutable btCollisionObject probe;
+    btVector3 start_min, start_max;
+    mutable std::vector<Collider*> holding;
+    mutable Collider* first_touch = nullptr;
+    Collider* hit = nullptr;
+  } cb(*this, shape, from, to, accept);
+  if (from == to) return std::nullopt;
+  world_->convexSweepTest(&shape, bt(Pose{from}), bt(Pose{to}), cb);
+  if (cb.first_touch) return SweepHit{{cb.first_touch, from, {0, 0, 0}, 0}, true};
+  if (!cb.hit) return std::nullopt;
+  return SweepHit{{cb.hit, hf_vec(cb.m_hitPointWorld), glm::normalize(hf_vec(cb.m_hitNormalWorld)),
+                   cb.m_closestHitFraction},
+                  false};
+}
+
+Collider* PhysicsWorld::first_overlap(btCollisionObject& probe, btCollisionObject& object,
+                                      const ColliderFilter& accept) const {
+  Deepest deepest;
+  ContactGather cb(*this, probe, accept, false, deepest);
+  const_cast<btDiscreteDynamicsWorld&>(*world_).contactPairTest(&probe, &object, cb);
+  Collider* first = nullptr;
+  for (auto& [c, push] : deepest)
+    if (!first || c->serial() < first->serial()) first = c;
+  return first;
+}
+
 std::vector<Collider*> PhysicsWorld::contacts_of(btCollisionObject& probe, const ColliderFilter& accept,
                                                  Vec3* push) const {
-  ContactGather cb(*this, probe, accept, false);
+  Deepest deepest;
+  ContactGather cb(*this, probe, accept, false, deepest);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactTest(&probe, cb);
-  return cb.gathered(push);
+  std::vector<Collider*> out;
+  cb.gathered(out, push);
+  return out;
 }
 
 std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const Pose& pose,
@@ -630,13 +764,23 @@ void PhysicsWorld::gather_volume_candidates() {
   }
 }
 
-std::vector<Collider*> PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept) const {
-  ContactGather cb(*this, *volume.object, accept, true);
+void PhysicsWorld::volume_contacts(Entry& volume, const ColliderFilter& accept, std::vector<Collider*>& out) const {
+  ContactGather cb(*this, *volume.object, accept, true, volume_scratch_);
   auto& world = const_cast<btDiscreteDynamicsWorld&>(*world_);
-  for (Entry* other : volume.candidates)
-    if (other->in_bullet && cb.needsCollision(other->object->getBroadphaseHandle()))
+  std::optional<Rounded> own = rounded(*volume.object);
+  for (Entry* other : volume.candidates) {
+    if (!other->in_bullet || !cb.needsCollision(other->object->getBroadphaseHandle())) continue;
+    std::optional<Rounded> theirs = own ? rounded(*other->object) : std::nullopt;
+    if (!theirs) {
       world.contactPairTest(volume.object.get(), other->object.get(), cb);
-  return cb.gathered(nullptr);
+      continue;
+    }
+    btScalar reach = own->radius + theirs->radius;
+    Collider* c = other->collider_at(0);
+    if (segment_distance2(own->a, own->b, theirs->a, theirs->b) <= reach * reach && c && accept(*c))
+      volume_scratch_.emplace_back(c, Vec3{0, 0, 0});
+  }
+  cb.gathered(out, nullptr);
 }
 
 bool PhysicsWorld::holds(const btCollisionObject& object, const Collider& c, Vec3 point) const {
@@ -645,7 +789,8 @@ bool PhysicsWorld::holds(const btCollisionObject& object, const Collider& c, Vec
   probe.setCollisionShape(&speck);
   probe.setWorldTransform(bt(Pose{point}));
   ColliderFilter only = [&](const Collider& x) { return &x == &c; };
-  ContactGather cb(*this, probe, only, false);
+  Deepest deepest;
+  ContactGather cb(*this, probe, only, false, deepest);
   const_cast<btDiscreteDynamicsWorld&>(*world_).contactPairTest(&probe, const_cast<btCollisionObject*>(&object), cb);
   return !cb.deepest.empty();
 }

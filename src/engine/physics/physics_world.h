@@ -74,6 +74,7 @@ struct Entry final : TransformWatcher {
   std::vector<Member> member_states;  // index for index with members
   int seen_layer = 0;
   std::vector<Entry*> candidates;  // a trigger volume's, from the broadphase this step
+  Rigidbody* carried_by = nullptr;  // a trigger volume's rigid body, as its last report found it
 
   btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
   int pieces() const { return static_cast<int>(child_collider.size()); }
@@ -186,16 +187,26 @@ class PhysicsWorld {
   std::optional<RawHit> ray(Vec3 from, Vec3 to, const ColliderFilter& accept, bool out_of_start = false) const;
   std::optional<RawHit> sweep(const btConvexShape& shape, const Pose& from, Vec3 to,
                               const ColliderFilter& accept) const;
+  // A sweep that starts where it may already touch something: colliders holding `from` are
+  // passed through, as a ray leaving them is, and one the shape overlaps at `from` stops it
+  // there (`at_start`, the first such collider in serial order). Only what the sweep's own
+  // broadphase pass meets near the start is asked, so no overlap query of the world runs.
+  struct SweepHit {
+    RawHit hit;
+    bool at_start = false;
+  };
+  std::optional<SweepHit> sweep_out_of_start(const btConvexShape& shape, Vec3 from, Vec3 to,
+                                             const ColliderFilter& accept) const;
   // Colliders whose pieces overlap the shape at `pose`, each once, in serial order.
   std::vector<Collider*> overlapping(const btCollisionShape& shape, const Pose& pose,
                                      const ColliderFilter& accept) const;
   // Gives each trigger volume the entries whose bounds meet its own, as the broadphase pairs
   // them (level geometry never among them: a volume's reports never name it).
   void gather_volume_candidates();
-  // The colliders among the volume's candidates whose pieces overlap its own, each once, in
-  // serial order. Entries with nothing on a layer the volume's first collider may meet are
-  // passed over before any contact is worked out.
-  std::vector<Collider*> volume_contacts(Entry& volume, const ColliderFilter& accept) const;
+  // Adds to `out` the colliders among the volume's candidates whose pieces overlap its own,
+  // each once, in serial order. Entries with nothing on a layer the volume's first collider may
+  // meet are passed over before any contact is worked out.
+  void volume_contacts(Entry& volume, const ColliderFilter& accept, std::vector<Collider*>& out) const;
   // The solid entries around the box, `except` one (see Surroundings).
   Surroundings surroundings(Vec3 min, Vec3 max, const Entry* except) const;
   // Deepest push that takes the shape out of everything accepted, summed over colliders.
@@ -211,6 +222,8 @@ class PhysicsWorld {
   void watch_transforms(Entry& entry);
   // Whether `point` lies in one of the pieces `c` has in `object`.
   bool holds(const btCollisionObject& object, const Collider& c, Vec3 point) const;
+  // The first collider of `object`, in serial order, that `probe` overlaps and `accept` takes.
+  Collider* first_overlap(btCollisionObject& probe, btCollisionObject& object, const ColliderFilter& accept) const;
   std::vector<Collider*> contacts_of(btCollisionObject& probe, const ColliderFilter& accept, Vec3* push) const;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -227,6 +240,8 @@ class PhysicsWorld {
   std::uint64_t filter_version_ = 0;  // layers, ignored pairs and refreshed pairs
   std::array<std::uint32_t, 32> layer_masks_;
   std::set<std::pair<std::uint64_t, std::uint64_t>> ignored_;
+  // What volume_contacts gathers into, kept so a step's reports allocate nothing.
+  mutable std::vector<std::pair<Collider*, Vec3>> volume_scratch_;
 };
 
 }  // namespace detail

@@ -102,6 +102,39 @@ TEST_F(NavTest, ADestinationAcrossTheWallIsReachedRoundItsEnd) {
   EXPECT_NEAR(glm::distance(at("Walker"), Vec3(-6, 0, 6)), 0, 0.1f);
 }
 
+// Four walls across the floor, open at alternate ends: the way from one corner of the floor to
+// the one across turns eight times. The agent asks for what is left every frame as it walks,
+// is sent elsewhere, has its end moved a little and is nudged aside; whatever the agent keeps
+// between asks, the answer is the length of a path planned afresh from where it stands.
+TEST_F(NavTest, TheRemainingDistanceIsTheWayLeftFromWhereTheAgentStands) {
+  start_objects(kNavFloor + R"(
+  - {name: W1, position: [-2, 1, -6], components: [{type: BoxCollider, size: [16, 2, 0.4]}]}
+  - {name: W2, position: [2, 1, -2], components: [{type: BoxCollider, size: [16, 2, 0.4]}]}
+  - {name: W3, position: [-2, 1, 2], components: [{type: BoxCollider, size: [16, 2, 0.4]}]}
+  - {name: W4, position: [2, 1, 6], components: [{type: BoxCollider, size: [16, 2, 0.4]}]}
+  - name: Walker
+    position: [-8, 0, -8]
+    components: [{type: NavMeshAgent, speed: 4, acceleration: 20}]
+)");
+  auto& a = agent("Walker");
+  ASSERT_TRUE(a.set_destination({-8, 0, 8}));
+  EXPECT_GT(a.remaining_distance(), 50);
+  int asked = 0;
+  for (int i = 0; i < 1200 && a.has_path(); ++i) {
+    frames(1);
+    if (i == 100) a.set_destination({8, 0, 8});
+    if (i == 200) a.set_destination({7.7f, 0, 8.2f});
+    if (i % 9 == 0) a.move({0, 0, 0.05f});
+    if (!a.has_path()) break;
+    float fresh = nav->find_path(at("Walker"), *a.destination()).length();
+    ASSERT_NEAR(a.remaining_distance(), fresh, 0.05f) << "frame " << i;
+    for (float cap : {3.0f, 15.0f}) ASSERT_EQ(a.remaining_distance_up_to(cap), std::min(a.remaining_distance(), cap));
+    ++asked;
+  }
+  EXPECT_GT(asked, 300);
+  EXPECT_NEAR(glm::distance(at("Walker"), Vec3(7.7f, 0, 8.2f)), 0, 0.1f);
+}
+
 TEST_F(NavTest, AnOffMeshLinkIsCrossedInAStraightLineAtTheAgentsSpeed) {
   start_objects(R"(
   - name: Near
@@ -147,6 +180,26 @@ TEST_F(NavTest, AgentsOnTheSameSpotArePushedApart) {
 )");
   frames(60);
   EXPECT_GT(glm::distance(at("A"), at("B")), 0.9f);
+}
+
+// Agents of many sizes, packed and all sent to one spot, end up apart: each keeps clear of
+// every agent it overlaps, however the ground between them is divided.
+TEST_F(NavTest, ACrowdOfAgentsOfManySizesEndsUpApart) {
+  std::string crowd = kNavFloor;
+  const float radii[] = {0.3f, 0.9f, 0.5f, 0.4f, 0.7f, 0.35f};
+  for (int i = 0; i < 18; ++i)
+    crowd += "  - {name: A" + std::to_string(i) + ", position: [" + std::to_string(-3 + (i % 6) * 1.1f) + ", 0, " +
+             std::to_string(-2 + (i / 6) * 1.3f) + "], components: [{type: NavMeshAgent, acceleration: 20, radius: " +
+             std::to_string(radii[i % 6]) + "}]}\n";
+  start_objects(crowd);
+  for (int i = 0; i < 18; ++i) agent("A" + std::to_string(i)).set_destination({0.3f, 0, 0.2f});
+  frames(600);
+  for (int i = 0; i < 18; ++i)
+    for (int j = i + 1; j < 18; ++j) {
+      hf::Vec3 d = at("A" + std::to_string(i)) - at("A" + std::to_string(j));
+      float reach = radii[i % 6] + radii[j % 6];
+      EXPECT_GT(glm::length(hf::Vec3(d.x, 0, d.z)), 0.9f * reach) << "A" << i << " and A" << j;
+    }
 }
 
 TEST_F(NavTest, AnAgentAddedAtRunTimeWalksAndOneDestroyedIsForgotten) {

@@ -184,6 +184,7 @@ TEST_F(PhysicsTest, SphereCastsFitThroughGapsOnlyWhenNarrowEnough) {
       {"a sphere wider than the gap catches its edges", {-0.02f, 0, 0}, 0.3f, "Left", 4.33f},
       {"starting in the gap against both blocks is blocked at once", {0, 0, 5}, 0.3f, "Left", 0},
       {"starting in the gap with room to spare is free", {0, 0, 5}, 0.2f, "Far", 4.3f},
+      {"starting inside a block passes out of it", {-1.25f, 0, 5}, 0.2f, "Far", 4.3f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 // Trigger volumes: enter, stay once per step, exit (also when either side goes away), trigger
 // against trigger, several entering in one step, and what the layers and ignore list allow.
+#include <cmath>
 #include <functional>
 
 #include "physics_fixture.h"
@@ -7,6 +8,20 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// At the first stay it hears, it destroys what stays and switches off the objects named by
+// `alsoOff`, in the middle of the step's deliveries.
+struct Shredder : hf::Component {
+  std::vector<std::string> alsoOff;
+  bool done = false;
+  void on_trigger_stay(hf::Collider& other) override {
+    if (std::exchange(done, true)) return;
+    hf::destroy(other.object());
+    for (const std::string& name : alsoOff)
+      if (hf::GameObject* o = hf::engine().scene().find_path(name)) o->set_active(false);
+  }
+  static void describe(hf::Describe<Shredder>& d) { d.field("alsoOff", &Shredder::alsoOff); }
+};
 
 // A volume at the origin with a piece of wall poking into it, and two kinematic crates
 // waiting outside.
@@ -118,6 +133,54 @@ TEST_F(PhysicsTest, LeavingByAnyRouteEndsInOneExit) {
   }
 }
 
+// Stays are told while the step's pairs are walked: a listener that destroys the other side,
+// switches it off before it has heard, and switches off a third body mid-way changes what the
+// rest hear, and nothing else.
+TEST_F(PhysicsTest, AListenerMayDestroyWhatStaysWhileStaysAreTold) {
+  start(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: BoxCollider, isTrigger: true, size: [2, 2, 2]}
+      - {type: Shredder, alsoOff: [Crate, Bin]}
+      - {type: PhysicsListener}
+  - name: Crate
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+  - name: Barrel
+    position: [0.5, 0, 0]
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+  - name: Bin
+    position: [-0.5, 0, 0]
+    components: [{type: SphereCollider, radius: 0.2}, {type: Rigidbody, isKinematic: true}, {type: PhysicsListener}]
+)");
+  steps(1);
+  EXPECT_EQ(without_stays(take()).size(), 6u);  // all three came in
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume stay Crate", "Volume stay Barrel", "Barrel stay Volume", "Volume exit Crate"}));
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Volume exit Bin", "Volume stay Barrel", "Barrel stay Volume"}));
+  for (int i = 0; i < 3; ++i) {
+    steps(1);
+    EXPECT_EQ(take(), (Lines{"Volume stay Barrel", "Barrel stay Volume"}));
+  }
+}
+
+// A volume under a body is one of its pieces: it never hears the body's own colliders, only
+// what comes in from outside.
+TEST_F(Triggers, AVolumeCarriedByABodyNeverHearsThatBody) {
+  hf::GameObject& crate = obj("Crate");
+  hf::GameObject& reach = engine.create_object("Reach");
+  reach.transform().set_parent(&crate.transform(), false);
+  reach.add_component<hf::SphereCollider>().set_trigger(true);
+  reach.get_component<hf::SphereCollider>()->set_radius(1);
+  reach.add_component<probe::PhysicsListener>();
+  steps(2);
+  EXPECT_EQ(take(), Lines{});
+  place("Barrel", {5, 0, 0.8f});
+  steps(1);
+  EXPECT_EQ(take(), (Lines{"Barrel enter Reach", "Reach enter Barrel", "Crate enter Barrel"}));
+}
+
 TEST_F(Triggers, AVolumeMovedOntoAStillCrateHearsIt) {
   steps(2);
   place("Volume", {5, 0, 0});  // the crate has not moved since it was made
@@ -142,6 +205,52 @@ TEST_F(Triggers, ACreepingVolumeMeetsAndLeavesACrateWhereTheyTouch) {
   };
   EXPECT_EQ(creep(3.01f, 0.04f, 30), std::vector<float>{3.01f + 0.04f * 19});  // 3.77, the first past
   EXPECT_EQ(creep(4.21f, -0.04f, 30), std::vector<float>{4.21f - 0.04f * 12});  // 3.73
+}
+
+// A round volume creeping 1 cm a step towards a ball or a capsule, standing or lying, meets it
+// within a step of where their surfaces touch, and leaves it there on the way back.
+TEST_F(PhysicsTest, ARoundVolumeMeetsRoundBodiesWhereTheirSurfacesTouch) {
+  struct Case {
+    const char* what;
+    const char* body;
+    float touch;  // the volume's centre when they touch
+  };
+  const Case cases[] = {
+      {"a ball", "{type: SphereCollider, radius: 0.3}", 5 - 1.3f},
+      {"a standing capsule", "{type: CapsuleCollider, radius: 0.35, height: 1.8}", 5 - 1.35f},
+      {"a capsule lying along the way", "{type: CapsuleCollider, radius: 0.35, height: 1.8, direction: 0}", 5 - 1.9f},
+      {"a capsule lifted above the way", "{type: CapsuleCollider, radius: 0.35, height: 1.8, center: [0, 1.5, 0]}",
+       5 - std::sqrt(1.35f * 1.35f - 0.95f * 0.95f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(std::string(R"(
+objects:
+  - name: Volume
+    components:
+      - {type: SphereCollider, isTrigger: true, radius: 1}
+      - {type: PhysicsListener}
+  - name: Body
+    position: [5, 0, 0]
+    components: [)") + c.body + R"(, {type: Rigidbody, isKinematic: true}]
+)");
+    auto heard_at = [&](float from, float by) {
+      for (int i = 0; i < 200; ++i) {
+        float x = from + by * static_cast<float>(i);
+        obj("Volume").transform().set_position({x, 0, 0});
+        steps(1);
+        for (const std::string& line : take())
+          if (line == "Volume enter Body" || line == "Volume exit Body") return x;
+      }
+      return 0.0f;
+    };
+    float met = heard_at(c.touch - 1.005f, 0.01f);
+    EXPECT_GE(met, c.touch);
+    EXPECT_LT(met, c.touch + 0.01f);
+    float left = heard_at(c.touch + 0.505f, -0.01f);
+    EXPECT_LE(left, c.touch);
+    EXPECT_GT(left, c.touch - 0.01f);
+  }
 }
 
 // A ball that only the simulation moves falls through the volume: it is heard coming and
@@ -178,3 +287,5 @@ TEST_F(Triggers, ACharacterControllerSetsVolumesOff) {
 }
 
 }  // namespace
+
+HF_COMPONENT(Shredder, "Shredder")
