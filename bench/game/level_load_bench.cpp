@@ -1,7 +1,8 @@
 // A cold load of each level under the full headless runtime: the scene file read and built,
 // every asset it names decoded (none is left cached from before: an empty scene comes first
 // and the cache lets go of what nothing holds), and its first frame, in which its objects
-// start and their first sequences run.
+// start and their first sequences run. The YAML of the scene and of its assets stays parsed
+// from the runtime's own first load of the level, as on any later visit in a run.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

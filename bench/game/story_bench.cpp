@@ -1,10 +1,13 @@
 // The whole story headless at the fixed 1/60 s frame, as the player walks it: the language gate,
 // a new game, every level walked forward to its exit, the choice, the credits and back to the
-// menu. Reported as game seconds played per real second ("game_s_per_s").
+// menu. Reported as game seconds played per real second ("game_s_per_s"), and the same for the
+// first play alone ("first_game_s_per_s"), which is the one that parses every scene and asset
+// file: later plays in the process build from the trees kept parsed.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +71,7 @@ void WholeStory(benchmark::State& state) {
   auto prefs = std::filesystem::temp_directory_path() / "hushfall-bench-story-prefs.json";
   hf::set_log_sink([](const hf::LogLine&) {});
   double game_seconds = 0;
+  double first_rate = 0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(prefs);  // a fresh game every time
@@ -82,17 +86,21 @@ void WholeStory(benchmark::State& state) {
     auto run = std::make_unique<hf::Runtime>(options);
     std::string problem = run->setup();
     state.ResumeTiming();
+    auto began = std::chrono::steady_clock::now();
     if (problem.empty()) problem = StoryWalk(*run).play();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     if (!problem.empty()) {
       state.SkipWithError(problem.c_str());
       break;
     }
     game_seconds += run->engine().time().now;
+    if (first_rate == 0) first_rate = run->engine().time().now / took.count();
     state.PauseTiming();  // tearing the runtime down is not part of the play
     run.reset();
     state.ResumeTiming();
   }
   state.counters["game_s_per_s"] = benchmark::Counter(game_seconds, benchmark::Counter::kIsRate);
+  state.counters["first_game_s_per_s"] = first_rate;
   hf::reset_log_sink();
   std::filesystem::remove(prefs);
 }

@@ -84,18 +84,32 @@ std::optional<std::type_index> Assets::kind_of(const std::string& path) const {
   return it->second;
 }
 
+void Assets::add_names(const YAML::Node& n, std::vector<AssetName>& names) const {
+  if (n.IsScalar()) {
+    if (auto kind = kind_of(n.Scalar())) names.push_back({*kind, n.Scalar()});
+  } else if (n.IsSequence()) {
+    for (const auto& item : n) add_names(item, names);
+  } else if (n.IsMap()) {
+    for (const auto& entry : n) add_names(entry.second, names);
+  }
+}
+
 std::vector<AssetName> Assets::named_in(const YAML::Node& tree) const {
   std::vector<AssetName> names;
-  std::function<void(const YAML::Node&)> walk = [&](const YAML::Node& n) {
-    if (n.IsScalar()) {
-      if (auto kind = kind_of(n.Scalar())) names.push_back({*kind, n.Scalar()});
-    } else if (n.IsSequence()) {
-      for (const auto& item : n) walk(item);
-    } else if (n.IsMap()) {
-      for (const auto& entry : n) walk(entry.second);
-    }
-  };
-  walk(tree);
+  add_names(tree, names);
+  return names;
+}
+
+std::vector<AssetName> Assets::named_in_kept(const std::string& file, const YAML::Node& tree) {
+  {
+    std::lock_guard lock(kept_names_mutex_);
+    if (auto it = kept_names_.find(file); it != kept_names_.end() && it->second.tree.is(tree))
+      return it->second.names;
+  }
+  std::vector<AssetName> names = named_in(tree);
+  std::lock_guard lock(kept_names_mutex_);
+  kept_names_.erase(file);  // never assigned over: a yaml-cpp node assigned writes into its tree
+  kept_names_.emplace(file, KeptNames{tree, names});
   return names;
 }
 
@@ -139,7 +153,7 @@ static const bool prefab_loader = Assets::register_loader<Prefab>(
         error = fmt::format("{}: a prefab is one object (a map)", file.string());
         return nullptr;
       }
-      p->names = Assets::instance().named_in(p->root);
+      p->names = Assets::instance().named_in_kept(p->path, p->root);
       return p;
     },
     {".prefab"});

@@ -59,18 +59,28 @@ class Assets {
   }
   // Every scalar of a YAML tree whose extension a registered type claims, in file order.
   std::vector<AssetName> named_in(const YAML::Node& tree) const;
+  // The same for a tree kept parsed for `file` (parse_kept_yaml_file): walked once for as long
+  // as the file keeps that tree, since every load of a level asks again.
+  std::vector<AssetName> named_in_kept(const std::string& file, const YAML::Node& tree);
   // Drops the cached assets nobody else holds (and then those only they held).
   void release_unused();
   void clear_cache();
 
  private:
   std::optional<std::type_index> kind_of(const std::string& path) const;
+  void add_names(const YAML::Node& n, std::vector<AssetName>& names) const;
 
   mutable std::mutex mutex_;
   std::filesystem::path root_ = HUSHFALL_CONTENT_DIR;
   std::map<std::type_index, Loader> loaders_;
   std::map<std::string, std::type_index, std::less<>> kinds_;  // by extension
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+  struct KeptNames {
+    YAML::Node tree;  // which tree they were found in
+    std::vector<AssetName> names;
+  };
+  std::mutex kept_names_mutex_;
+  std::map<std::string, KeptNames, std::less<>> kept_names_;
 };
 
 template <class T>

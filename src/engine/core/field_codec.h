@@ -259,17 +259,17 @@ struct FieldCodec<R> {
       return;
     }
     codec::KeySet seen;
-    for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = codec::node_text(it->first);
-      if (!seen.first_time(it->first, key, ctx)) continue;
+    for (const auto& entry : n) {
+      std::string key = codec::node_text(entry.first);
+      if (!seen.first_time(entry.first, key, ctx)) continue;
       const auto& all = fields().fields;
       auto f = std::find_if(all.begin(), all.end(), [&](auto& x) { return x.name == key; });
       if (f == all.end()) {
-        codec::unknown_field(it->first, key, ctx);
+        codec::unknown_field(entry.first, key, ctx);
         continue;
       }
       LoadContext::Step step(ctx, static_cast<size_t>(f - all.begin()));
-      f->read(v, it->second, ctx);
+      f->read(v, entry.second, ctx);
     }
   }
   static void* locate(R& v, SlotPath path) {

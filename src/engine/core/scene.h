@@ -52,7 +52,11 @@ class Scene {
 
   // Scene-level settings by key (for example "render"), as written in the file.
   const YAML::Node settings(std::string_view key) const;
-  void set_settings(std::string key, YAML::Node node) { settings_[std::move(key)] = node; }
+  // Kept as a handle on the file's tree, never assigned into (that writes into the tree).
+  void set_settings(std::string key, const YAML::Node& node) {
+    settings_.erase(key);
+    settings_.emplace(std::move(key), node);
+  }
 
  private:
   friend class Engine;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/assets.h"
 #include "engine/core/field_codec.h"
@@ -91,7 +92,44 @@ bool is_one_of(const std::string& k, const char* (&keys)[N]) {
     if (k == key) return true;
   return false;
 }
+
+// The value of `key` in a map, or nullopt. A yaml-cpp subscript copies every key it passes
+// into a string to compare it, and on a non-const node adds the key it misses to the tree,
+// which is kept and shared between loads and threads.
+std::optional<YAML::Node> value_of(const YAML::Node& map, std::string_view key) {
+  if (!map.IsMap()) return std::nullopt;
+  for (const auto& entry : map)
+    if (entry.first.IsScalar() && entry.first.Scalar() == key) return YAML::Node(entry.second);
+  return std::nullopt;
+}
 }  // namespace
+
+// The keys of an object, a prefab's placing or an override, found in one pass over its map.
+struct SceneBuilder::ObjectKeys {
+  enum Key { name, tag, layer, active, position, rotation, scale, components, children, prefab,
+             overrides, add, count };
+  static constexpr std::string_view names[count] = {
+      "name",     "tag",      "layer",  "active", "position",  "rotation",
+      "scale",    "components", "children", "prefab", "overrides", "add"};
+
+  explicit ObjectKeys(const YAML::Node& map) {
+    if (!map.IsMap()) return;
+    for (const auto& entry : map) {
+      if (!entry.first.IsScalar()) continue;
+      const std::string& k = entry.first.Scalar();
+      for (int i = 0; i < count; ++i)
+        if (k == names[i]) {
+          // The first, as a subscript finds. Constructed, never assigned: assigning a yaml-cpp
+          // node writes through to the tree it shares.
+          if (!values[i]) values[i].emplace(entry.second);
+          break;
+        }
+    }
+  }
+  const YAML::Node* operator[](Key k) const { return values[k] ? &*values[k] : nullptr; }
+
+  std::optional<YAML::Node> values[count];
+};
 
 bool SceneBuilder::within_bounds(const YAML::Node& n) {
   if (out_of_bounds_) return false;
@@ -111,67 +149,69 @@ std::unique_ptr<GameObject> SceneBuilder::build_object(const YAML::Node& n, Game
     return nullptr;
   }
   if (!within_bounds(n)) return nullptr;
-  if (n["prefab"]) return build_prefab_instance(n, base);
+  ObjectKeys keys(n);
+  if (keys[ObjectKeys::prefab]) return build_prefab_instance(n, keys, base);
   codec::KeySet seen;
-  for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string k = codec::node_text(it->first);
-    if (!seen.first_time(it->first, k, *this)) continue;
-    if (!is_one_of(k, object_keys)) error(it->first, fmt::format("unknown object key '{}'", k));
+  for (const auto& entry : n) {
+    std::string k = codec::node_text(entry.first);
+    if (!seen.first_time(entry.first, k, *this)) continue;
+    if (!is_one_of(k, object_keys)) error(entry.first, fmt::format("unknown object key '{}'", k));
   }
   std::string name = "GameObject";
-  if (auto v = n["name"]) name = text_of(v, "name");
+  if (auto v = keys[ObjectKeys::name]) name = text_of(*v, "name");
   auto o = std::make_unique<GameObject>(std::move(name));
   ++objects_built_;
   ++object_depth_;
   GameObject* my_base = base_ == nullptr && prefab_depth_ > 0 && !base ? o.get() : base;
   GameObject* saved = base_;
   base_ = my_base;
-  apply_object_keys(*o, n, true, my_base);
+  apply_object_keys(*o, keys, true, my_base);
   base_ = saved;
   --object_depth_;
   return o;
 }
 
-void SceneBuilder::apply_object_keys(GameObject& o, const YAML::Node& n, bool allow_structure,
+void SceneBuilder::apply_object_keys(GameObject& o, const ObjectKeys& keys, bool allow_structure,
                                      GameObject* base) {
+  using K = ObjectKeys;
   std::string saved_context = context_;
   context_ = codec::show_object(&o);
-  if (auto v = n["name"]; v && !allow_structure) o.set_name(text_of(v, "name"));
-  if (auto v = n["tag"]) o.set_tag(text_of(v, "tag"));
-  if (auto v = n["layer"]) {
+  if (auto v = keys[K::name]; v && !allow_structure) o.set_name(text_of(*v, "name"));
+  if (auto v = keys[K::tag]) o.set_tag(text_of(*v, "tag"));
+  if (auto v = keys[K::layer]) {
     int layer = -1;
-    if (!codec::read_scalar(v, layer)) layer = layer_from_name(codec::node_text(v));
+    if (!codec::read_scalar(*v, layer)) layer = layer_from_name(codec::node_text(*v));
     if (layer < 0 || layer > 31)
-      error(v, fmt::format("unknown layer '{}'", codec::node_text(v)));
+      error(*v, fmt::format("unknown layer '{}'", codec::node_text(*v)));
     else
       o.set_layer(layer);
   }
-  if (auto v = n["active"]) {
+  if (auto v = keys[K::active]) {
     bool a = true;
-    if (!codec::read_scalar(v, a)) error(v, "active: expected true or false");
+    if (!codec::read_scalar(*v, a)) error(*v, "active: expected true or false");
     o.active_ = a;
   }
-  if (auto v = n["position"]) {
+  if (auto v = keys[K::position]) {
     Vec3 p{};
-    FieldCodec<Vec3>::read(v, p, *this);
+    FieldCodec<Vec3>::read(*v, p, *this);
     o.transform().set_local_position(p);
   }
-  if (auto v = n["rotation"]) {
+  if (auto v = keys[K::rotation]) {
     Quat q{1, 0, 0, 0};
-    FieldCodec<Quat>::read(v, q, *this);
+    FieldCodec<Quat>::read(*v, q, *this);
     o.transform().set_local_rotation(q);
   }
-  if (auto v = n["scale"]) {
-    Vec3 s{1, 1, 1};
-    FieldCodec<Vec3>::read(v, s, *this);
-    o.transform().set_local_scale(s);
+  if (auto v = keys[K::scale]) {
+    Vec3 sc{1, 1, 1};
+    FieldCodec<Vec3>::read(*v, sc, *this);
+    o.transform().set_local_scale(sc);
   }
-  if (auto v = n["components"]) add_components(o, v, base);
-  if (auto v = n["children"]) {
-    if (!v.IsSequence()) {
-      error(v, "children: expected a list of objects");
+  if (auto v = keys[K::components]) add_components(o, *v, base);
+  if (auto v = keys[K::children]) {
+    if (!v->IsSequence()) {
+      error(*v, "children: expected a list of objects");
     } else {
-      build_children(o, v, base);
+      build_children(o, *v, base);
     }
   }
   context_ = saved_context;
@@ -187,20 +227,21 @@ void SceneBuilder::add_components(GameObject& o, const YAML::Node& list, GameObj
     error(list, "components: expected a list");
     return;
   }
-  for (auto cn : list) {
-    if (!cn.IsMap() || !cn["type"]) {
+  for (const auto& cn : list) {
+    std::optional<YAML::Node> type_node = value_of(cn, "type");
+    if (!type_node) {
       error(cn, "a component needs a 'type'");
       continue;
     }
-    std::string type = text_of(cn["type"], "type");
+    std::string type = text_of(*type_node, "type");
     if (type.empty()) continue;
     const TypeInfo* info = Registry::instance().find(type);
     if (!info) {
-      error(cn["type"], fmt::format("unknown component type '{}'", type));
+      error(*type_node, fmt::format("unknown component type '{}'", type));
       continue;
     }
     if (type == "Transform") {
-      error(cn["type"], "every object has a Transform already; use position/rotation/scale");
+      error(*type_node, "every object has a Transform already; use position/rotation/scale");
       continue;
     }
     Component& c = o.add_component(info->create());
@@ -212,25 +253,25 @@ void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n, bool
   const TypeInfo& info = *c.type_info();
   std::string object_context = codec::show_object(&c.object());
   codec::KeySet seen;
-  for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = codec::node_text(it->first);
+  for (const auto& entry : n) {
+    std::string key = codec::node_text(entry.first);
     if (!seen.insert(key)) {
       context_ = object_context;
-      error(it->first, fmt::format("{}: '{}' is written twice", info.name, key));
+      error(entry.first, fmt::format("{}: '{}' is written twice", info.name, key));
       continue;
     }
     if (key == "type") continue;
     context_.assign(object_context).append(": ").append(info.name).append(".").append(key);
     if (key == "enabled") {
       bool e = true;
-      if (!codec::read_scalar(it->second, e)) error(it->second, "expected true or false");
+      if (!codec::read_scalar(entry.second, e)) error(entry.second, "expected true or false");
       c.enabled_ = e;
       continue;
     }
     const FieldInfo* f = info.field(key);
     if (!f) {
       context_ = object_context;
-      error(it->first, fmt::format("{} has no field '{}'", info.name, key));
+      error(entry.first, fmt::format("{} has no field '{}'", info.name, key));
       continue;
     }
     // A later reading of the field (a prefab's override) supersedes this one's references.
@@ -238,7 +279,7 @@ void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n, bool
     reading_field_ = f;
     reading_ = ++readings_;
     if (again) overridden_[FieldKey{&c, f}] = reading_;
-    f->read(c, it->second, *this);
+    f->read(c, entry.second, *this);
     reading_component_ = nullptr;
     reading_field_ = nullptr;
   }
@@ -246,26 +287,29 @@ void SceneBuilder::read_component_fields(Component& c, const YAML::Node& n, bool
 }
 
 std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node& n,
+                                                                const ObjectKeys& keys,
                                                                 GameObject* base) {
+  using K = ObjectKeys;
+  const YAML::Node& prefab_node = *keys[K::prefab];
   codec::KeySet seen;
-  for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string k = codec::node_text(it->first);
-    if (!seen.first_time(it->first, k, *this)) continue;
-    if (!is_one_of(k, prefab_keys)) error(it->first, fmt::format("unknown prefab key '{}'", k));
+  for (const auto& entry : n) {
+    std::string k = codec::node_text(entry.first);
+    if (!seen.first_time(entry.first, k, *this)) continue;
+    if (!is_one_of(k, prefab_keys)) error(entry.first, fmt::format("unknown prefab key '{}'", k));
   }
-  std::string path = text_of(n["prefab"], "prefab");
+  std::string path = text_of(prefab_node, "prefab");
   if (path.empty()) return nullptr;
   std::string err;
   auto prefab = Assets::instance().load<Prefab>(path, &err);
   if (!prefab) {
-    error(n["prefab"], err);
+    error(prefab_node, err);
     return nullptr;
   }
   // Its include chain is checked before any of it is built: a loop is one error, at the line
   // that closes it, however often the prefab is placed.
   if (prefab_loops(path)) return nullptr;
   if (prefab_depth_ >= max_prefab_depth) {
-    error(n["prefab"], fmt::format("prefabs nest more than {} deep at '{}'", max_prefab_depth, path));
+    error(prefab_node, fmt::format("prefabs nest more than {} deep at '{}'", max_prefab_depth, path));
     return nullptr;
   }
   // The prefab's own contents: its errors name its own file, its paths start at its root.
@@ -284,8 +328,8 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
   // root is this instance names its paths from that root, as any prefab does.
   GameObject* my_base = base_ == nullptr && prefab_depth_ > 0 && !base ? root.get() : base;
   base_ = my_base;
-  if (auto v = n["name"]) root->set_name(text_of(v, "name"));
-  apply_object_keys(*root, n, false, my_base);
+  if (auto v = keys[K::name]) root->set_name(text_of(*v, "name"));
+  apply_object_keys(*root, keys, false, my_base);
   auto target_of = [&](const YAML::Node& key, std::string& type) -> GameObject* {
     if (!key.IsScalar()) {
       error(key, fmt::format("expected a path inside prefab '{}', got {}", path, codec::node_text(key)));
@@ -297,52 +341,57 @@ std::unique_ptr<GameObject> SceneBuilder::build_prefab_instance(const YAML::Node
     if (!target) error(key, fmt::format("prefab '{}' has no object '{}'", path, p));
     return target;
   };
-  if (auto ov = n["overrides"]) {
+  if (auto ov = keys[K::overrides]) {
     codec::KeySet overridden;
-    if (!ov.IsMap()) error(ov, "overrides: expected a map of \"path#Type\": {fields}");
+    if (!ov->IsMap()) error(*ov, "overrides: expected a map of \"path#Type\": {fields}");
     else
-      for (auto it = ov.begin(); it != ov.end(); ++it) {
-        if (!overridden.first_time(it->first, codec::node_text(it->first), *this)) continue;
+      for (const auto& entry : *ov) {
+        if (!overridden.first_time(entry.first, codec::node_text(entry.first), *this)) continue;
         std::string type;
-        GameObject* target = target_of(it->first, type);
+        GameObject* target = target_of(entry.first, type);
         if (!target) continue;
         if (type.empty()) {
-          apply_object_keys(*target, it->second, false, my_base);
+          if (!entry.second.IsMap() && !entry.second.IsNull()) {
+            error(entry.second, fmt::format("overrides: expected a map of the keys of '{}'",
+                                          codec::node_text(entry.first)));
+            continue;
+          }
+          apply_object_keys(*target, ObjectKeys(entry.second), false, my_base);
           continue;
         }
         Component* comp = nullptr;
         for (auto& c : target->components())
           if (c->type_name() == type) comp = c.get();
         if (!comp) {
-          error(it->first, fmt::format("'{}' in prefab '{}' has no component {}",
+          error(entry.first, fmt::format("'{}' in prefab '{}' has no component {}",
                                        target->name(), path, type));
           continue;
         }
-        read_component_fields(*comp, it->second, true);
+        read_component_fields(*comp, entry.second, true);
       }
   }
-  if (auto add = n["add"]) {
+  if (auto add = keys[K::add]) {
     codec::KeySet added;
-    if (!add.IsMap()) error(add, "add: expected a map of path: {components, children}");
+    if (!add->IsMap()) error(*add, "add: expected a map of path: {components, children}");
     else
-      for (auto it = add.begin(); it != add.end(); ++it) {
-        if (!added.first_time(it->first, codec::node_text(it->first), *this)) continue;
+      for (const auto& entry : *add) {
+        if (!added.first_time(entry.first, codec::node_text(entry.first), *this)) continue;
         std::string type;
-        GameObject* target = target_of(it->first, type);
+        GameObject* target = target_of(entry.first, type);
         if (!target) continue;
-        if (!it->second.IsMap()) {
-          error(it->second, "add: expected a map of components and children");
+        if (!entry.second.IsMap()) {
+          error(entry.second, "add: expected a map of components and children");
           continue;
         }
-        for (auto k = it->second.begin(); k != it->second.end(); ++k) {
-          std::string key = codec::node_text(k->first);
+        for (const auto& key_entry : entry.second) {
+          std::string key = codec::node_text(key_entry.first);
           if (key != "components" && key != "children")
-            error(k->first, fmt::format("add: unknown key '{}' (components, children)", key));
+            error(key_entry.first, fmt::format("add: unknown key '{}' (components, children)", key));
         }
-        if (auto comps = it->second["components"]) add_components(*target, comps, my_base);
-        if (auto kids = it->second["children"]) {
-          if (kids.IsSequence()) build_children(*target, kids, my_base);
-          else error(kids, "children: expected a list of objects");
+        if (auto comps = value_of(entry.second, "components")) add_components(*target, *comps, my_base);
+        if (auto kids = value_of(entry.second, "children")) {
+          if (kids->IsSequence()) build_children(*target, *kids, my_base);
+          else error(*kids, "children: expected a list of objects");
         }
       }
   }
@@ -356,20 +405,20 @@ namespace {
 std::vector<YAML::Node> prefab_includes(const YAML::Node& root) {
   std::vector<YAML::Node> found;
   std::vector<YAML::Node> todo{root};
-  auto push_children = [&](const YAML::Node& kids) {
-    if (kids.IsSequence())
-      for (auto child : kids) todo.push_back(child);
+  auto push_children = [&](const std::optional<YAML::Node>& kids) {
+    if (kids && kids->IsSequence())
+      for (const auto& child : *kids) todo.push_back(child);
   };
   for (size_t next = 0; next < todo.size(); ++next) {
-    YAML::Node o = todo[next];
+    const YAML::Node o = todo[next];
     if (!o.IsMap()) continue;
-    if (auto p = o["prefab"]) {
-      if (p.IsScalar()) found.push_back(p);
-      if (auto add = o["add"]; add && add.IsMap())
-        for (auto it = add.begin(); it != add.end(); ++it)
-          if (it->second.IsMap()) push_children(it->second["children"]);
-    } else if (auto kids = o["children"]) {
-      push_children(kids);
+    if (auto p = value_of(o, "prefab")) {
+      if (p->IsScalar()) found.push_back(*p);
+      if (auto add = value_of(o, "add"); add && add->IsMap())
+        for (const auto& entry : *add)
+          if (entry.second.IsMap()) push_children(value_of(entry.second, "children"));
+    } else {
+      push_children(value_of(o, "children"));
     }
   }
   return found;
@@ -504,23 +553,23 @@ void SceneBuilder::build_scene_unguarded(const YAML::Node& doc, Scene& scene) {
     error(doc, "a scene file is a map with 'objects' (and optionally 'settings')");
     return;
   }
-  for (auto it = doc.begin(); it != doc.end(); ++it) {
-    std::string k = codec::node_text(it->first);
-    if (k != "objects" && k != "settings") error(it->first, fmt::format("unknown scene key '{}'", k));
+  for (const auto& entry : doc) {
+    std::string k = codec::node_text(entry.first);
+    if (k != "objects" && k != "settings") error(entry.first, fmt::format("unknown scene key '{}'", k));
   }
   if (auto s = doc["settings"]) {
     if (!s.IsMap()) error(s, "settings: expected a map");
     else
-      for (auto it = s.begin(); it != s.end(); ++it) {
-        std::string key = codec::node_text(it->first);
+      for (const auto& entry : s) {
+        std::string key = codec::node_text(entry.first);
         const SceneSettingsCheck* check = find_scene_settings(key);
         if (!check) {
-          error(it->first, fmt::format("unknown scene setting '{}'", key));
+          error(entry.first, fmt::format("unknown scene setting '{}'", key));
           continue;
         }
-        std::string problem = (*check)(it->second);
-        if (!problem.empty()) error(it->second, fmt::format("settings.{}: {}", key, problem));
-        scene.set_settings(key, it->second);
+        std::string problem = (*check)(entry.second);
+        if (!problem.empty()) error(entry.second, fmt::format("settings.{}: {}", key, problem));
+        scene.set_settings(key, entry.second);
       }
   }
   auto objects = doc["objects"];
@@ -579,7 +628,7 @@ std::unique_ptr<Scene> build_scene_text(const std::string& text, const std::stri
 bool read_scene_file(const std::filesystem::path& file, YAML::Node& doc,
                      std::vector<SceneError>& errors) {
   YamlFault fault;
-  if (parse_yaml_file(file, doc, fault)) return true;
+  if (parse_kept_yaml_file(file, doc, fault)) return true;
   errors.push_back({file.string(), fault.line, fault.message});
   return false;
 }

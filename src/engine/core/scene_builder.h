@@ -86,6 +86,7 @@ class SceneBuilder final : public LoadContext {
   };
 
   enum class PrefabCheck { checking, clean, loops };
+  struct ObjectKeys;
 
   // Runs a build step; a YAML exception it throws becomes an error and ends the build.
   bool guarded(const std::function<void()>& build);
@@ -100,8 +101,9 @@ class SceneBuilder final : public LoadContext {
   bool prefab_loops(const std::string& path, std::vector<std::string>& chain);
   std::unique_ptr<GameObject> build_object(const YAML::Node& n, GameObject* base);
   void build_children(GameObject& parent, const YAML::Node& list, GameObject* base);
-  std::unique_ptr<GameObject> build_prefab_instance(const YAML::Node& n, GameObject* base);
-  void apply_object_keys(GameObject& o, const YAML::Node& n, bool allow_structure,
+  std::unique_ptr<GameObject> build_prefab_instance(const YAML::Node& n, const ObjectKeys& keys,
+                                                    GameObject* base);
+  void apply_object_keys(GameObject& o, const ObjectKeys& keys, bool allow_structure,
                          GameObject* base);
   void add_components(GameObject& o, const YAML::Node& list, GameObject* base);
   // `again`: an override of fields the component may have read already.
@@ -145,8 +147,8 @@ std::unique_ptr<Scene> build_scene_file(const std::filesystem::path& file, const
 std::unique_ptr<Scene> build_scene_text(const std::string& text, const std::string& name,
                                         std::vector<SceneError>& errors);
 // The two halves of build_scene_file: reading and parsing (any thread; false, with the error,
-// when the file cannot be read or parsed), and building from what was parsed (errors name
-// `file_label`).
+// when the file cannot be read or parsed; a file read before is kept parsed, as
+// parse_kept_yaml_file says), and building from what was parsed (errors name `file_label`).
 bool read_scene_file(const std::filesystem::path& file, YAML::Node& doc,
                      std::vector<SceneError>& errors);
 std::unique_ptr<Scene> build_scene_doc(const YAML::Node& doc, const std::string& file_label,

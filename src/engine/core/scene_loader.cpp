@@ -84,7 +84,7 @@ struct SceneLoader::Read {
   void run() {
     try {
       parsed = read_scene_file(file, doc, errors);
-      if (parsed) decode(Assets::instance().named_in(doc));
+      if (parsed) decode(Assets::instance().named_in_kept(file.string(), doc));
     } catch (const std::exception& e) {
       parsed = false;
       errors.push_back({file.string(), 0, e.what()});
@@ -128,7 +128,7 @@ SceneLoader::~SceneLoader() {
   // Let go here, not on the loading thread: an asset's last holder may need this thread (a
   // texture drawn once has a GL copy).
   read_->decoded.clear();
-  read_->doc = YAML::Node();
+  read_->doc.reset();  // the file's kept tree: let go, never assigned into
 }
 
 bool SceneLoader::ready() const {

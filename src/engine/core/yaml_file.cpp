@@ -39,8 +39,10 @@ size_t expanded_nodes(const YAML::Node& doc, size_t limit) {
 int yaml_line(const YAML::Node& n) { return n.Mark().line >= 0 ? n.Mark().line + 1 : 0; }
 
 bool parse_yaml(const std::string& text, YAML::Node& doc, YamlFault& fault) {
+  // Handles are rebound with reset(), never assigned: assigning a yaml-cpp node writes the new
+  // value into the tree the old one belongs to, which may be a kept tree others read.
   try {
-    doc = YAML::Load(text);
+    doc.reset(YAML::Load(text));
   } catch (const YAML::Exception& e) {
     fault = {e.mark.line >= 0 ? e.mark.line + 1 : 0, e.msg};
     return false;
@@ -48,7 +50,7 @@ bool parse_yaml(const std::string& text, YAML::Node& doc, YamlFault& fault) {
   // Only an alias repeats what the text holds, and every alias is written with a '*'.
   if (text.find('*') != std::string::npos && expanded_nodes(doc, max_yaml_nodes) > max_yaml_nodes) {
     fault = {0, fmt::format("its aliases repeat it past {} values", max_yaml_nodes)};
-    doc = YAML::Node();
+    doc.reset();
     return false;
   }
   return true;
@@ -70,18 +72,24 @@ bool parse_yaml_file(const std::filesystem::path& file, YAML::Node& doc, YamlFau
   return parse_yaml(text, doc, fault);
 }
 
+namespace {
+std::string fault_text(const std::filesystem::path& file, const YamlFault& fault) {
+  return fault.line > 0 ? fmt::format("{}:{}: {}", file.string(), fault.line, fault.message)
+                        : fmt::format("{}: {}", file.string(), fault.message);
+}
+}  // namespace
+
 bool parse_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error) {
   YamlFault fault;
   if (!parse_yaml_file(file, doc, fault)) {
-    error = fault.line > 0 ? fmt::format("{}:{}: {}", file.string(), fault.line, fault.message)
-                           : fmt::format("{}: {}", file.string(), fault.message);
+    error = fault_text(file, fault);
     return false;
   }
   error.clear();
   return true;
 }
 
-bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error) {
+bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, YamlFault& fault) {
   struct Kept {
     std::filesystem::file_time_type time;
     std::uintmax_t size = 0;
@@ -97,16 +105,26 @@ bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, st
   if (stamped) {
     std::lock_guard lock(mutex);
     if (auto it = kept.find(key); it != kept.end() && it->second.time == time && it->second.size == size) {
-      doc = it->second.doc;
-      error.clear();
+      doc.reset(it->second.doc);
       return true;
     }
   }
-  if (!parse_yaml_file(file, doc, error)) return false;
+  if (!parse_yaml_file(file, doc, fault)) return false;
   if (stamped) {
     std::lock_guard lock(mutex);
-    kept[key] = Kept{time, size, doc};
+    kept.erase(key);
+    kept.emplace(key, Kept{time, size, doc});
   }
+  return true;
+}
+
+bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error) {
+  YamlFault fault;
+  if (!parse_kept_yaml_file(file, doc, fault)) {
+    error = fault_text(file, fault);
+    return false;
+  }
+  error.clear();
   return true;
 }
 

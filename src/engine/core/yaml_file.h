@@ -23,10 +23,13 @@ bool parse_yaml(const std::string& text, YAML::Node& doc, YamlFault& fault);
 bool parse_yaml_file(const std::filesystem::path& file, YAML::Node& doc, YamlFault& fault);
 // The same with the fault as "file:line: message".
 bool parse_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error);
-// The same, but a file read once stays parsed for the rest of the process, for the asset files
-// (prefabs, clips, animators, materials) that every level load reads again once the asset cache
-// has let them go. The file is parsed again when its size or time changes. The tree is shared:
-// callers only read it. A file that fails to parse is not kept, so each reader names its fault.
+// The same, but a file read once stays parsed for the rest of the process, for the files every
+// level load reads again: scenes, and the asset files (prefabs, clips, animators, materials)
+// once the asset cache has let them go. The file is parsed again when its size or time changes.
+// The tree is shared, across threads too: callers only read it, through const nodes (a
+// subscript of a non-const node adds the key it misses). A file that fails to parse is not
+// kept, so each reader names its fault.
+bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, YamlFault& fault);
 bool parse_kept_yaml_file(const std::filesystem::path& file, YAML::Node& doc, std::string& error);
 // The line of a node for a message, 1-based; 0 when unknown.
 int yaml_line(const YAML::Node& n);

@@ -50,5 +50,27 @@ TEST(KeptYaml, ABrokenFileNamesItsFaultEachTimeUntilMended) {
   EXPECT_EQ(doc["list"].size(), 2u);
 }
 
+// A yaml-cpp node assigned to writes the new value into the tree it was bound to: a kept tree
+// handed out once must keep its values whatever is read after it, into any handle.
+TEST(KeptYaml, ATreeHandedOutKeepsItsValuesThroughLaterReads) {
+  test::TempFolder folder;
+  write(folder / "a.prefab", "name: A\n");
+  write(folder / "b.prefab", "name: B\n");
+  YAML::Node held, doc;
+  std::string error;
+  ASSERT_TRUE(parse_kept_yaml_file(folder / "a.prefab", held, error)) << error;
+  ASSERT_TRUE(parse_kept_yaml_file(folder / "a.prefab", doc, error)) << error;
+  ASSERT_TRUE(parse_kept_yaml_file(folder / "b.prefab", doc, error)) << error;  // the same handle
+  EXPECT_EQ(held["name"].Scalar(), "A");
+  EXPECT_EQ(doc["name"].Scalar(), "B");
+  write(folder / "a.prefab", "name: Edited\n");
+  ASSERT_TRUE(parse_kept_yaml_file(folder / "a.prefab", doc, error)) << error;
+  EXPECT_EQ(doc["name"].Scalar(), "Edited");
+  EXPECT_EQ(held["name"].Scalar(), "A");
+  YAML::Node again;
+  ASSERT_TRUE(parse_kept_yaml_file(folder / "b.prefab", again, error)) << error;
+  EXPECT_EQ(again["name"].Scalar(), "B");
+}
+
 }  // namespace
 }  // namespace hf

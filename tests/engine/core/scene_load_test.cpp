@@ -216,3 +216,21 @@ TEST_F(SceneLoadTest, AfterALoadTheAssetsOnlyTheCacheHoldsAreReleased) {
   EXPECT_EQ(decoding().times("shared.probe"), 1);
   EXPECT_EQ(decoding().times("kept.probe"), 1);
 }
+
+// A scene file stays parsed between loads; each load, synchronous or on the worker, builds it
+// as the first did, and what one load lets go of leaves the kept file alone.
+TEST_F(SceneLoadTest, ASceneVisitedAgainIsBuiltAsTheFirstTime) {
+  start("objects: [{name: Old}]");
+  for (int visit = 0; visit < 3; ++visit) {
+    for (const char* scene : {"second", "assets_a"}) {
+      hf::AsyncLoad load = engine.load_scene_async(scene);
+      frames(2);
+      ASSERT_TRUE(load.done()) << scene << ", visit " << visit;
+      ASSERT_EQ(engine.scene().name(), scene) << "visit " << visit;
+    }
+    ASSERT_TRUE(engine.start_scene("second")) << "visit " << visit;
+    EXPECT_NE(engine.scene().find_path("Arrived"), nullptr) << "visit " << visit;
+    ASSERT_TRUE(engine.start_scene("assets_a")) << "visit " << visit;
+    EXPECT_EQ(engine.scene().roots().size(), 3u) << "visit " << visit;
+  }
+}
