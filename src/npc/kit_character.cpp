@@ -41,10 +41,10 @@ void KitCharacter::find_target(hf::Ref<hf::Transform>& target, const std::string
 
 float KitCharacter::remaining() const {
   if (!nav) return 0;
-  // The agent brakes to stand at its stopping distance (the arrival distance) and may rest a
-  // rounding error short of it, holding its path: read as there, or the character would stand
-  // forever a hair from arriving.
-  return std::max(0.0f, nav->remaining_distance() - kArrivalSlack);
+  // The agent counts itself at its stopping distance (the arrival distance) within its
+  // tolerance; a path planned again from where it stands reads up to that much over, and is
+  // there too, or a chaser standing at arm's length would never strike.
+  return std::max(0.0f, nav->remaining_distance() - hf::NavMeshAgent::kStopTolerance);
 }
 
 bool KitCharacter::walkable_path_to(hf::Vec3 to) const {

@@ -44,9 +44,8 @@ struct KitCharacter : hf::Component {
   // The configured target, else the object tagged "Player"; logs `warning` + the name when
   // there is neither.
   void find_target(hf::Ref<hf::Transform>& target, const std::string& warning);
-  // The navigation agent's remaining distance less kArrivalSlack, 0 without an agent.
+  // The navigation agent's remaining distance less its stop tolerance, 0 without an agent.
   float remaining() const;
-  static constexpr float kArrivalSlack = 1e-3f;
   // Whether a whole path on the walkable area (area 0) leads from here to `to`.
   bool walkable_path_to(hf::Vec3 to) const;
   // Whether anything on `obstruction` stands between this character and `point`. The line

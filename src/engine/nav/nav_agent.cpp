@@ -250,7 +250,7 @@ void NavMeshAgent::step(float dt, const std::vector<NavMeshAgent*>& agents) {
     }
     if (n == 0 || left <= kArrived) {
       has_path_ = false;  // arrived
-    } else if (left > stoppingDistance) {
+    } else if (left > stoppingDistance + kStopTolerance) {
       Vec3 corner = v3(corners);
       if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
           glm::length(flat(corner - pos)) <= std::max(radius, speed * dt)) {

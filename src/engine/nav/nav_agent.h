@@ -34,6 +34,9 @@ class NavMeshAgent final : public Component {
   float angularSpeed = 120;        // degrees per second
   float acceleration = 8;          // m/s²
   float stoppingDistance = 0;      // stands this far from the end of its path
+  // Braking closes the gap to the stopping point a fraction a frame, so the last of it can be a
+  // rounding error that never goes: within this of the stopping point the agent is there.
+  static constexpr float kStopTolerance = 1e-3f;
   float radius = 0.5f;             // how close other agents come
   float height = 2;
   int areaMask = static_cast<int>(kAllNavAreas);  // the areas its paths may cross

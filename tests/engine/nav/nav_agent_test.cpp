@@ -69,6 +69,23 @@ TEST_F(NavTest, AnAgentArrivesAtItsStoppingDistance) {
   EXPECT_LT(glm::length(a.velocity()), 0.01f);
 }
 
+// Braking to the stopping point closes the gap a fraction at a time; a rounding error short of
+// it still counts as there, or the agent would hold its path and creep for ever.
+TEST_F(NavTest, AnAgentArrivesWhateverItsSpeedAndStoppingDistance) {
+  start_objects(kWalker);
+  auto& a = agent("Walker");
+  for (float speed : {1.7f, 3.0f, 4.5f}) {
+    for (float stop : {0.3f, 1.5f, 2.2f}) {
+      a.speed = speed;
+      a.stoppingDistance = stop;
+      a.set_destination({at("Walker").x > 0 ? -6.0f : 6.0f, 0, -6});
+      frames(600);
+      EXPECT_FALSE(a.has_path()) << "speed " << speed << ", stopping at " << stop;
+      EXPECT_EQ(a.remaining_distance(), 0);
+    }
+  }
+}
+
 TEST_F(NavTest, MovingByAnOffsetStopsAtTheMeshsEdgeAndADestinationOffTheMeshFails) {
   start_objects(kWalker);
   auto& a = agent("Walker");
