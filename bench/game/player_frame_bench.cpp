@@ -31,11 +31,16 @@ void LevelFrameWithThePlayer(benchmark::State& state, const std::string& level, 
   }
   // Past the level's opening (fades, a frozen intro).
   for (int frame = 0; frame < 900; ++frame) run.step();
-  hf::GameObject* player = run.engine().scene().find_path("PlayerRig/Player");
+  hf::Ref<hf::GameObject> player = run.engine().scene().find_path("PlayerRig/Player");
   if (gait == Gait::running) run.input().press_key(hf::key_left_shift);
   long frame = 0;
   double walked = 0;
-  hf::Vec3 last = player ? player->transform().position() : hf::Vec3{0};
+  if (!player) {
+    state.SkipWithError(("no PlayerRig/Player in " + level).c_str());
+    hf::reset_log_sink();
+    return;
+  }
+  hf::Vec3 last = player->transform().position();
   for (auto _ : state) {
     if (gait != Gait::standing && frame % 60 == 0) {
       bool forward = frame % 120 == 0;
@@ -44,7 +49,13 @@ void LevelFrameWithThePlayer(benchmark::State& state, const std::string& level, 
     }
     ++frame;
     run.step();
-    if (player) {
+    if (!player) {
+      // The level was left (a death, an exit): what followed is no longer this level's frame.
+      state.SkipWithError(("the player left " + level + " after " + std::to_string(frame) + " frames in " +
+                           run.engine().scene().name()).c_str());
+      break;
+    }
+    {
       hf::Vec3 now = player->transform().position();
       walked += glm::length(now - last);
       last = now;
