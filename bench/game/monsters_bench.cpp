@@ -74,26 +74,13 @@ BENCHMARK(HearingPassesOverAHundredProviders)->Unit(benchmark::kMicrosecond);
 // kept between asks and trigger reports stopped allocating.
 void MonstersPatrollingAndChasing(benchmark::State& state) {
   int monsters = static_cast<int>(state.range(0));
-  std::mt19937 rng(9);
-  auto near_middle = [&] { return MazeRun::cell(static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)); };
-  std::string extra = prey(MazeRun::cell(20, 20));
-  for (int k = 0; k < monsters; ++k) {
-    hf::Vec3 start = near_middle();
-    hf::Vec3 route[3] = {near_middle(), near_middle(), near_middle()};
-    extra += bench::patrolling_monster(k, start, route);
-  }
-  MazeRun maze(extra);
-  hf::GameObject* prey_body = maze.run->engine().scene().find_path("Prey");
+  bench::MazeCells near_middle(9);
+  MazeRun maze(prey(MazeRun::cell(20, 20)) + bench::patrolling_monsters(monsters, near_middle));
   double ms = 0;
   long frames = 0;
   for (auto _ : state) {
-    for (int f = 0; f < 600; ++f) {
-      if (f % 120 == 0) prey_body->transform().set_position(near_middle());
-      double t0 = thread_ms();
-      maze.run->step();
-      ms += thread_ms() - t0;
-      ++frames;
-    }
+    ms += bench::chase_frames_ms(maze, near_middle, 600);
+    frames += 600;
   }
   state.counters["ms_per_frame"] = ms / static_cast<double>(frames);
   state.counters["us_per_monster"] = 1000 * ms / static_cast<double>(frames) / monsters;

@@ -55,28 +55,17 @@ std::string kit_character(int k, hf::Vec3 at) {
 }
 
 void run_maze(benchmark::State& state, int characters, int monsters) {
-  std::mt19937 rng(11);
-  auto anywhere = [&] { return MazeRun::cell(static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)); };
+  bench::MazeCells anywhere(11);
   // The player carries no kit health: the kit's blows reach nobody, and the run goes on.
   std::string extra = bench::prey(MazeRun::cell(20, 20)) + kKitLayers;
   for (int k = 0; k < characters; ++k) extra += kit_character(k, anywhere());
-  for (int k = 0; k < monsters; ++k) {
-    hf::Vec3 start = anywhere();
-    hf::Vec3 route[3] = {anywhere(), anywhere(), anywhere()};
-    extra += bench::patrolling_monster(k, start, route);
-  }
+  extra += bench::patrolling_monsters(monsters, anywhere);
   MazeRun maze(extra);
-  hf::GameObject* prey_body = maze.run->engine().scene().find_path("Prey");
   double ms = 0;
   long frames = 0;
   for (auto _ : state) {
-    for (int f = 0; f < 600; ++f) {
-      if (f % 120 == 0) prey_body->transform().set_position(anywhere());
-      double t0 = bench::thread_ms();
-      maze.run->step();
-      ms += bench::thread_ms() - t0;
-      ++frames;
-    }
+    ms += bench::chase_frames_ms(maze, anywhere, 600);
+    frames += 600;
   }
   state.counters["ms_per_frame"] = ms / static_cast<double>(frames);
   state.counters["us_per_npc"] = 1000 * ms / static_cast<double>(frames) / characters;

@@ -7,12 +7,15 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_builder.h"
+#include "engine/core/transform.h"
 #include "engine/runtime/runtime.h"
 #include "maze.h"
 
@@ -85,6 +88,39 @@ inline std::string patrolling_monster(int k, hf::Vec3 start, const hf::Vec3 (&ro
       "localWaypoints: [Route{}/A, Route{}/B, Route{}/C]}}\n",
       k, start.x, start.z, k, k, k);
   return text;
+}
+
+// Cells of the maze's middle 40 x 40 drawn from a seeded generator, so every run places and
+// moves things alike.
+struct MazeCells {
+  explicit MazeCells(unsigned seed) : rng(seed) {}
+  hf::Vec3 operator()() { return MazeRun::cell(static_cast<int>(rng() % 40), static_cast<int>(rng() % 40)); }
+  std::mt19937 rng;
+};
+
+// `count` monsters, each starting in a cell and patrolling three cells of its own.
+inline std::string patrolling_monsters(int count, MazeCells& cells) {
+  std::string text;
+  for (int k = 0; k < count; ++k) {
+    hf::Vec3 start = cells();
+    hf::Vec3 route[3] = {cells(), cells(), cells()};
+    text += patrolling_monster(k, start, route);
+  }
+  return text;
+}
+
+// Runs `frames` frames with the prey moved to another cell every two seconds, so the walkers
+// keep losing and finding it; returns what the frames cost this thread, in ms.
+inline double chase_frames_ms(MazeRun& maze, MazeCells& cells, int frames) {
+  hf::GameObject* prey_body = maze.run->engine().scene().find_path("Prey");
+  double ms = 0;
+  for (int f = 0; f < frames; ++f) {
+    if (f % 120 == 0) prey_body->transform().set_position(cells());
+    double t0 = thread_ms();
+    maze.run->step();
+    ms += thread_ms() - t0;
+  }
+  return ms;
 }
 
 }  // namespace bench
