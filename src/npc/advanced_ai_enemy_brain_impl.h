@@ -19,6 +19,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "npc/advanced_ai_enemy_brain.h"
+#include "npc/kit/kit_death.h"
 #include "npc/kit/kit_remains.h"
 #include "npc/kit/kit_shot.h"
 #include "npc/projectile.h"
@@ -903,15 +904,7 @@ void HostileBrain<Kind>::GoDeath() {
     hf::destroy(object());
   } else {
     chosenDie = std::max(0, body.play_random(animations.deathAnim, animationParameters.deathBlendingTime));
-    for (auto* c : object().template get_components<hf::Collider>()) hf::destroy(*c);
-    if (nav) hf::destroy(*nav);
-    nav = nullptr;
-    if (auto* rb = object().template get_component<hf::Rigidbody>()) hf::destroy(*rb);
-    shCollider = nullptr;
-    if (!g.disappearOnDeath) {
-      if (voice.source()) hf::destroy(*voice.source());
-      hf::destroy(*this);
-    }
+    strip_corpse(*this, voice, nav, shCollider, g.disappearOnDeath);
   }
   leave_drop(g.leaveGoOnDeath, at + g.leaveGoOffset);
   if (g.hitParticleFx) {

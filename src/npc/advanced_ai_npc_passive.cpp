@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "npc/escape_point.h"
+#include "npc/kit/kit_death.h"
 #include "npc/kit/kit_remains.h"
 
 namespace game {
@@ -273,15 +274,7 @@ void AdvancedAiNpcPassive::GoDeath() {
     hf::destroy(object());
   } else {
     chosenDeath = std::max(0, body.play_random(deaths, animationParameters.deathBlendingTime));
-    for (auto* c : object().get_components<hf::Collider>()) hf::destroy(*c);
-    if (nav) hf::destroy(*nav);
-    nav = nullptr;
-    if (auto* rb = object().get_component<hf::Rigidbody>()) hf::destroy(*rb);
-    shCollider = nullptr;
-    if (!g.disappearOnDeath) {
-      if (voice.source()) hf::destroy(*voice.source());
-      hf::destroy(*this);
-    }
+    strip_corpse(*this, voice, nav, shCollider, g.disappearOnDeath);
   }
   leave_drop(g.leaveGoOnDeath, at + g.leaveGoOffset);
   if (g.hitParticleFx) {

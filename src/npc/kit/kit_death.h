@@ -27,6 +27,12 @@ struct KitDeath {
   const npc_types::Template& blood_decal;
 };
 
+// The body stays where it fell, for its death clip: its colliders, agent and rigid body go
+// (`nav` and `wake` cleared), and the controller and its source too unless the corpse is to fade
+// away (the controller fades it).
+void strip_corpse(hf::Component& controller, KitVoice& voice, hf::NavMeshAgent*& nav, hf::SphereCollider*& wake,
+                  bool fades);
+
 // `nav` and `wake` are cleared when their components go. Returns the hit effect placed.
 hf::GameObject* fall_dead(hf::Component& controller, KitVoice& voice, hf::NavMeshAgent*& nav,
                           hf::SphereCollider*& wake, const KitDeath& d);
